@@ -1,0 +1,152 @@
+#include "generator/files.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "generator/generator.h"
+#include "generator/text.h"
+#include "platform/console.h"
+
+namespace quorvel {
+
+std::filesystem::path PathFromUtf8(const std::string& text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::string PathToUtf8(const std::filesystem::path& path) {
+  std::u8string s = path.u8string();
+  return std::string(s.begin(), s.end());
+}
+
+std::string NormalizeLines(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  size_t i = 0;
+  const size_t n = text.size();
+  size_t start = 0;
+  while (i < n) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      out.append(text, start, i - start);
+      out += EOL;
+      ++i;
+      // After the ending character, one CR and then one LF are stepped over.
+      if (c == '\r' && i < n && text[i] == '\n') ++i;
+      start = i;
+    } else {
+      ++i;
+    }
+  }
+  if (start < n) {
+    out.append(text, start, n - start);
+    out += EOL;
+  }
+  return out;
+}
+
+namespace {
+void AppendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+// UTF-16 (without its byte-order mark) to UTF-8; unpaired surrogates become
+// U+FFFD, an odd last byte is dropped.
+std::string Utf16ToUtf8(const std::string& bytes, size_t start, bool big_endian) {
+  std::string out;
+  out.reserve(bytes.size());
+  auto unit = [&](size_t i) -> uint32_t {
+    auto a = static_cast<unsigned char>(bytes[i]);
+    auto b = static_cast<unsigned char>(bytes[i + 1]);
+    return big_endian ? (a << 8 | b) : (b << 8 | a);
+  };
+  for (size_t i = start; i + 1 < bytes.size(); i += 2) {
+    uint32_t u = unit(i);
+    if (u >= 0xD800 && u < 0xDC00 && i + 3 < bytes.size()) {
+      uint32_t lo = unit(i + 2);
+      if (lo >= 0xDC00 && lo < 0xE000) {
+        AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00));
+        i += 2;
+        continue;
+      }
+    }
+    if (u >= 0xD800 && u < 0xE000) u = 0xFFFD;
+    AppendUtf8(out, u);
+  }
+  return out;
+}
+}  // namespace
+
+bool ReadBytes(const std::string& path, std::string& bytes) {
+  std::error_code ec;
+  auto p = PathFromUtf8(path);
+  if (!std::filesystem::is_regular_file(p, ec)) return false;
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(PathFromUtf8(path), std::ios::binary | std::ios::trunc);
+  if (!out) return false;
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
+}
+
+bool ReadTextFile(const std::string& path, std::string& text) {
+  std::string bytes;
+  if (!ReadBytes(path, bytes)) return false;
+  std::string utf8;
+  auto starts = [&](const char* bom, size_t n) { return bytes.compare(0, n, bom, n) == 0; };
+  if (bytes.size() >= 3 && starts("\xEF\xBB\xBF", 3)) {
+    utf8 = bytes.substr(3);
+  } else if (bytes.size() >= 2 && starts("\xFF\xFE", 2)) {
+    utf8 = Utf16ToUtf8(bytes, 2, false);
+  } else if (bytes.size() >= 2 && starts("\xFE\xFF", 2)) {
+    utf8 = Utf16ToUtf8(bytes, 2, true);
+  } else {
+    utf8 = std::move(bytes);
+  }
+  text = NormalizeLines(utf8);
+  return true;
+}
+
+void TGenerator::Err(const std::string& Text) {
+  console::SetColor(console::kLightRed);
+  console::WriteLine(" - " + Text);
+  console::SetColor(console::kWhite);
+}
+
+std::string TGenerator::FileLoad(const std::string& Addr) {
+  std::string text;
+  if (!ReadTextFile(Addr, text)) {
+    Err("Load file Error:" + Addr);
+    return std::string();
+  }
+  return text;
+}
+
+bool TGenerator::FileSave(const std::string& Addr, const std::string& Content) {
+  if (!WriteBytes(Addr, NormalizeLines(Content))) {
+    Err("Save file Error:" + Addr);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quorvel

@@ -1,0 +1,72 @@
+// What every widget emitter shares: the line writer whose rows mirror the
+// output tables, the key readers, the props block, the context line and the
+// begin/end comments of the widget text.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "generator/json.h"
+#include "generator/text.h"
+
+namespace quorvel {
+
+// Collects generated lines: Row(n, text) is Tab(n) + text + EOL.
+class Lines {
+ public:
+  Lines& Row(uint8_t tab, const std::string& text) {
+    text_ += Tab(tab);
+    text_ += text;
+    text_ += EOL;
+    return *this;
+  }
+  // A row that ends without a line end.
+  Lines& Open(uint8_t tab, const std::string& text) {
+    text_ += Tab(tab);
+    text_ += text;
+    return *this;
+  }
+  // Text pasted as it is (an already finished block of lines).
+  Lines& Add(const std::string& text) {
+    text_ += text;
+    return *this;
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// Key readers, named by their conversion. Each raises JsonError when the key
+// is absent or has no text form.
+std::string Text(const Json& component, const char* key);       // raw(k)
+std::string Q(const Json& component, const char* key);          // Q(k)
+std::string Low(const Json& component, const char* key);        // low(k)
+std::string Code(const Json& component, const char* key);       // code(k): event code
+std::string IconName(const Json& component, const char* key);   // "Icons." + raw(k)
+const Json& List(const Json& component, const char* key);       // a list key's node
+
+// How a props block's head line is written.
+enum class PropsHead {
+  kNew,             // CLASS N = new CLASS(
+  kNewSpaced,       // CLASS N = new CLASS(   (a blank after "(")
+  kPlain,           // CLASS N = CLASS(
+  kPlainSpaced,     // CLASS N = CLASS(       (a blank after "(")
+};
+
+// The props block appended to DefineVars: begin comment, head line, one
+// row per argument at Tab 2 (each given whole, separator included), the
+// closing line and the end comment.
+std::string PropsBlock(const std::string& cls, const std::string& name, PropsHead head,
+                       std::initializer_list<std::string> args,
+                       const std::string& closing = ");", bool end_comment = true);
+
+// The context line appended to LastDefine.
+std::string ContextLine(const std::string& name);
+
+// "/*begin-N*/ " and "/*end-N*/" of the widget text.
+std::string BeginComment(const std::string& name);
+std::string EndComment(const std::string& name);
+
+}  // namespace quorvel

@@ -1,0 +1,28 @@
+// The application's entry file lib/main.dart, filled from the settings.
+#include "generator/frame.h"
+#include "generator/generator.h"
+
+namespace quorvel {
+
+bool TGenerator::MakeMain() {
+  try {
+    std::string SourceCode = FileLoad(SrcPath + "lib" + SLASH + "main.dart");
+    SourceCode = RegexStarFinder("app.lang", Q(Prj.Lang), SourceCode);
+    SourceCode = RegexStarFinder("app.country", Q(Prj.Country), SourceCode);
+    SourceCode = RegexStarFinder("app.appColor", Prj.AppColor, SourceCode);
+    SourceCode = RegexStarFinder("app.isRTL", Prj.IsRTL ? "rtl" : "ltr", SourceCode);
+    if (!Prj.IsDark) SourceCode = RegexStarFinder("app.isDark", "", SourceCode);
+    const Json JPage = GetPageJSON(Prj.MainPage);
+    const std::string PageName = Text(JPage, "name");
+    const std::string MainPageName = UcFirst(PageName);
+    // The page file bears the page's name as written, so the import names
+    // exactly that file (case-sensitive file systems).
+    SourceCode = RegexStarFinder("import", "import " + Q("pages/" + PageName + ".dart") + ";", SourceCode);
+    SourceCode = RegexStarFinder("app.mainPage", MainPageName + "()", SourceCode);
+    return FileSave(DstPath + "lib" + SLASH + "main.dart", SourceCode);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,49 @@
+// Unit constants and the small text helpers every part of the generator
+// stands on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvel {
+
+inline const std::string ONE_TAB = "    ";
+inline const std::string EOL = "\r\n";
+#ifdef _WIN32
+inline const std::string SLASH = "\\";
+#else
+inline const std::string SLASH = "/";
+#endif
+inline const std::string CHILD = "/***child***/";
+
+// Count indentation steps of four blanks.
+std::string Tab(uint8_t count);
+
+// Splits at Delimiter; an item that begins with a double quote runs to the
+// closing quote, with doubled quotes made one. Nothing is trimmed.
+std::vector<std::string> Explode(char delimiter, const std::string& str);
+
+// Lower-cases the whole text, then upper-cases its first character
+// (Unicode case rules).
+std::string UcFirst(const std::string& s);
+
+// Replaces every occurrence of Old, left to right, without overlaps.
+std::string StrReplace(const std::string& old_text, const std::string& new_text,
+                       const std::string& src);
+
+// A Dart single-quoted string literal whose value is exactly x.
+std::string Q(const std::string& x);
+
+// A Dart double-quoted string literal whose value is exactly x.
+std::string DoubleQuoted(const std::string& x);
+
+// ASCII letters A-Z lower-cased; every other byte unchanged.
+std::string Low(const std::string& x);
+
+// Text that is safe inside a Dart block comment: "/*" and "*/" are broken
+// up so the comment ends where it should.
+std::string CommentSafe(const std::string& x);
+
+}  // namespace quorvel

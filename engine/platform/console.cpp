@@ -1,0 +1,59 @@
+#include "platform/console.h"
+
+#include <cstdio>
+
+#include "platform/platform.h"
+
+namespace console {
+namespace {
+bool g_ready = false;
+bool g_colour = false;
+bool g_coloured = false;  // a colour was sent, so Finish resets it
+int g_fg = kWhite;
+int g_bg = kBlack;
+
+void Apply() {
+  if (!g_colour) return;
+  std::fflush(stdout);
+  platform::SetConsoleColors(g_fg, g_bg);
+  g_coloured = true;
+}
+}  // namespace
+
+void Init() {
+  if (g_ready) return;
+  g_ready = true;
+  g_colour = platform::PrepareStdout() && !platform::EnvSet("NO_COLOR");
+}
+
+void SetColor(int foreground) {
+  Init();
+  g_fg = foreground;
+  Apply();
+}
+
+void SetBackground(int background) {
+  Init();
+  g_bg = background;
+  Apply();
+}
+
+void Write(std::string_view text) {
+  Init();
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void WriteLine(std::string_view text) {
+  Write(text);
+  Write(kLineEnd);
+}
+
+void Finish() {
+  if (g_coloured) {
+    std::fflush(stdout);
+    platform::ResetConsoleColors();
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace console

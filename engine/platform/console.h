@@ -1,0 +1,33 @@
+// The console: standard output with CR LF line ends and palette colours.
+// Colour reaches the screen only when standard output is an interactive
+// console and NO_COLOR is not set; otherwise the text is written plain.
+#pragma once
+
+#include <string_view>
+
+namespace console {
+
+// Palette numbers used by the program.
+enum Colour : int {
+  kBlack = 0,
+  kBlue = 1,
+  kGreen = 2,
+  kLightGreen = 10,
+  kLightRed = 12,
+  kYellow = 14,
+  kWhite = 15,
+};
+
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+// Sets standard output up for the run; safe to call more than once.
+void Init();
+void SetColor(int foreground);
+void SetBackground(int background);
+void Write(std::string_view text);
+// Writes text followed by CR LF.
+void WriteLine(std::string_view text);
+// Flushes and, where colours were used, gives the console its own back.
+void Finish();
+
+}  // namespace console
