@@ -1,0 +1,350 @@
+// The generator object, the main file, the page builder and the component
+// dispatch, on small fixture templates.
+#include "generator/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "generator/text.h"
+#include "temp_dir.h"
+#include "text_compare.h"
+
+namespace quorvel {
+namespace {
+
+using quorvel::testing::TempDir;
+
+// Lines joined with CR LF after each.
+std::string Crlf(std::initializer_list<std::string> lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\r\n";
+  return out;
+}
+
+std::string T(int n) { return std::string(4 * n, ' '); }
+
+const char* kMainTemplate =
+    "import 'package:flutter/material.dart';\n"
+    "/**import*/import 'pages/page.dart';/*import**/\n"
+    "locale: Locale(/**app.lang*/'en'/*app.lang**/, /**app.country*/'US'/*app.country**/),\n"
+    "color: /**app.appColor*/Colors.blue/*app.appColor**/,\n"
+    "dir: TextDirection./**app.isRTL*/ltr/*app.isRTL**/,\n"
+    "/**app.isDark*/darkTheme: ThemeData.dark(),/*app.isDark**/\n"
+    "home: /**app.mainPage*/Page()/*app.mainPage**/,\n";
+
+const char* kPageTemplate =
+    "import 'x.dart';/***allpages***/\n"
+    "class /**name*/Page/*name**/ {}\n"
+    "class /**nameState*/_PageState/*nameState**/ {\n"
+    "/***property-class***/\n"
+    "  void init() {\n"
+    "/***defineVars2***/\n"
+    "  }\n"
+    "  Widget build() {\n"
+    "/***lastDefine***/\n"
+    "    return Scaffold(\n"
+    "/**appbar*/appBar: null,/*appbar**/\n"
+    "/**navbar*/bottomNavigationBar: null,/*navbar**/\n"
+    "body: /**body*/Container(),/*body**/\n"
+    "    );\n"
+    "  }\n"
+    "}\n";
+
+struct Fixture {
+  TempDir tpl;
+  TempDir dst;
+  Fixture() {
+    tpl.Write("lib/main.dart", kMainTemplate);
+    dst.Write("lib/pages/page.dart", kPageTemplate);
+  }
+  TGenerator Make(const std::string& doc, ProjectType prj = {}) {
+    return TGenerator(tpl.Folder(), dst.Folder(), prj, doc);
+  }
+};
+
+ProjectType Settings() {
+  ProjectType p;
+  p.Lang = "en";
+  p.Country = "GB";
+  p.AppColor = "Colors.teal";
+  p.MainPage = 1;
+  return p;
+}
+
+TEST(GeneratorPages, CountAndCopies) {
+  TGenerator g("", "", ProjectType{}, R"({ "pages" : [{ "name" : "a" }, { "name" : "b" }, { "name" : "c" }] })");
+  EXPECT_EQ(g.GetPageCount(), 3);
+  Json first = g.GetPageJSON(2);
+  Json second = g.GetPageJSON(2);
+  EXPECT_EQ(first, second);
+  first["name"] = "changed";
+  EXPECT_EQ(JsonText(second["name"]), "c");
+  EXPECT_EQ(JsonText(g.GetPageJSON(2)["name"]), "c");
+  EXPECT_THROW(g.GetPageJSON(-1), JsonError);
+  EXPECT_THROW(g.GetPageJSON(3), JsonError);
+
+  TGenerator empty("", "", ProjectType{}, R"({ "pages" : [] })");
+  EXPECT_EQ(empty.GetPageCount(), 0);
+  TGenerator none("", "", ProjectType{}, R"({ "project" : {} })");
+  EXPECT_THROW(none.GetPageCount(), JsonError);
+  EXPECT_THROW(none.GetPageJSON(0), JsonError);
+}
+
+TEST(MakeMain, FillsTheBlocksInOrder) {
+  Fixture f;
+  ProjectType p = Settings();
+  p.Lang = "it's";
+  p.IsRTL = true;
+  auto g = f.Make(R"({ "pages" : [{ "name" : "home" }, { "name" : "homePage" }] })", p);
+  ASSERT_TRUE(g.MakeMain());
+  EXPECT_SAME_TEXT(Crlf({
+      "import 'package:flutter/material.dart';",
+      "import 'pages/homePage.dart';",
+      "locale: Locale('it\\'s', 'GB'),",
+      "color: Colors.teal,",
+      "dir: TextDirection.rtl,",
+      "",
+      "home: Homepage(),",
+  }), f.dst.Read("lib/main.dart"));
+}
+
+TEST(MakeMain, DarkAppKeepsTheBlockWhole) {
+  Fixture f;
+  ProjectType p = Settings();
+  p.IsDark = true;
+  p.MainPage = 0;
+  p.Country = "\xC3\x9C";
+  auto g = f.Make(R"({ "pages" : [{ "name" : "\u00dcber" }] })", p);
+  ASSERT_TRUE(g.MakeMain());
+  EXPECT_SAME_TEXT(Crlf({
+      "import 'package:flutter/material.dart';",
+      "import 'pages/\xC3\x9C" "ber.dart';",
+      "locale: Locale('en', '\xC3\x9C'),",
+      "color: Colors.teal,",
+      "dir: TextDirection.ltr,",
+      "/**app.isDark*/darkTheme: ThemeData.dark(),/*app.isDark**/",
+      "home: \xC3\x9C" "ber(),",
+  }), f.dst.Read("lib/main.dart"));
+}
+
+TEST(MakeMain, MissingMainPageWritesNothing) {
+  for (const char* doc : {R"({ "pages" : [{ "name" : "a" }] })",       // index 1 is past the end
+                          R"({ "pages" : [{ "x" : 1 }, { "x" : 2 }] })",  // no name
+                          R"({ "pages" : [{ "name" : null }, { "name" : null }] })"}) {
+    Fixture f;
+    f.dst.Write("lib/main.dart", "before");
+    auto g = f.Make(doc, Settings());
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(g.MakeMain()) << doc;
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(f.dst.Read("lib/main.dart"), "before");
+  }
+}
+
+TEST(MakeMain, MissingTemplateGivesAnEmptyFile) {
+  Fixture f;
+  std::filesystem::remove(f.tpl.Path() / "lib" / "main.dart");
+  auto g = f.Make(R"({ "pages" : [{ "name" : "a" }, { "name" : "b" }] })", Settings());
+  ::testing::internal::CaptureStdout();
+  EXPECT_TRUE(g.MakeMain());
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            " - Load file Error:" + f.tpl.Folder() + "lib" + SLASH + "main.dart\r\n");
+  EXPECT_EQ(f.dst.Read("lib/main.dart"), "");
+}
+
+TEST(MakePading, Forms) {
+  EXPECT_EQ(MakePading("8"), "EdgeInsets.all(8),");
+  EXPECT_EQ(MakePading("8,4"), Crlf({"EdgeInsets.only(top:8,", "right:4,", "bottom:8,", "left:4,", "),"}));
+  EXPECT_EQ(MakePading("1,2,3"), Crlf({"EdgeInsets.only(top:1,", "right:2,", "bottom:3,", "left:2,", "),"}));
+  EXPECT_EQ(MakePading("1, 2,3,4"), Crlf({"EdgeInsets.only(top:1,", "right: 2,", "bottom:3,", "left:4,", "),"}));
+  EXPECT_EQ(MakePading("1,2,3,4,5"), "EdgeInsets.all(1,2,3,4,5),");
+  EXPECT_EQ(MakePading("NULL"), "EdgeInsets.all(NULL),");
+}
+
+std::string PageDoc(const std::string& pages) { return "{ \"pages\" : [" + pages + "] }"; }
+
+std::string Page(const std::string& name, const std::string& visual, bool safe = false,
+                 bool scroll = false, const std::string& padding = "null",
+                 const std::string& align = "null") {
+  return "{ \"name\" : \"" + name + "\", \"safeArea\" : " + (safe ? "true" : "false") +
+         ", \"scrollable\" : " + (scroll ? "true" : "false") + ", \"padding\" : \"" + padding +
+         "\", \"align\" : \"" + align + "\", \"children\" : { \"visual\" : [" + visual + "] } }";
+}
+
+// The page template with its slots filled as given.
+std::string FilledPage(const std::string& imports, const std::string& cls, const std::string& appbar,
+                       const std::string& navbar, const std::string& body,
+                       const std::string& props = "", const std::string& init = "",
+                       const std::string& last = "") {
+  return "import 'x.dart';" + imports + "\r\n" +
+         "class " + cls + " {}\r\n" +
+         "class _" + cls + "State {\r\n" +
+         props + "\r\n" +
+         "  void init() {\r\n" +
+         init + "\r\n" +
+         "  }\r\n" +
+         "  Widget build() {\r\n" +
+         last + "\r\n" +
+         "    return Scaffold(\r\n" +
+         appbar + "\r\n" +
+         navbar + "\r\n" +
+         "body: " + body + "\r\n" +
+         "    );\r\n" +
+         "  }\r\n" +
+         "}\r\n";
+}
+
+const std::string kNavbarBlock = "/**navbar*/bottomNavigationBar: null,/*navbar**/";
+
+TEST(MakePage, WholeBodyWithEveryLayer) {
+  Fixture f;
+  auto g = f.Make(PageDoc(Page("home", R"({ "type" : "null" }, { "type" : "zz" })", true, true, "8,4", "center") +
+                          ", " + Page("about", R"({ "type" : "null" })") + ", " +
+                          Page("shop", R"({ "type" : "null" })")));
+  ASSERT_TRUE(g.MakePage(0, "home"));
+  std::string body =
+      T(1) + "SafeArea(\r\n" +
+      T(2) + "child: SingleChildScrollView(\r\n" +
+      T(2) + "child: Container(\r\n" +
+      T(2) + "alignment: Alignment.topCenter,\r\n" +
+      T(2) + "padding: EdgeInsets.only(top:8,\r\nright:4,\r\nbottom:8,\r\nleft:4,\r\n),\r\n" +
+      "\r\n" +
+      T(2) + "child:Column(\r\n" +
+      T(3) + "children: [\r\n" +
+      T(4) + "null ,\r\n" +
+      "\r\n" +
+      T(4) + "/** error: zz not compatiable  **/\r\n" +
+      T(4) + "\r\n" +
+      T(3) + "],\r\n" +
+      T(3) + "),\r\n" +
+      "\r\n" +
+      T(2) + "),\r\n" +
+      "\r\n" +
+      T(2) + "),\r\n" +
+      "\r\n" +
+      T(1) + "),";
+  EXPECT_SAME_TEXT(FilledPage("\r\nimport 'about.dart' ;\r\nimport 'shop.dart' ;", "Home", "\r\n",
+                              kNavbarBlock, body),
+                   f.dst.Read("lib/pages/home.dart"));
+}
+
+TEST(MakePage, PlainBodyAppBarSlotAndNavSlot) {
+  Fixture f;
+  // The app bar and navigation bar types are not generated by this build, so
+  // their slots receive the "not compatiable" comment.
+  auto g = f.Make(PageDoc(Page("homePage", R"({ "type" : "appbar" }, { "type" : "nav" }, { "type" : "nav" }, { "type" : "appbar" })")));
+  ASSERT_TRUE(g.MakePage(0, "homePage"));
+  std::string body =
+      "Container(\r\n" +
+      T(2) + "\r\n" +
+      T(2) + "\r\n" +
+      T(2) + "child:Column(\r\n" +
+      T(3) + "children: [\r\n" +
+      T(4) + "/** error: appbar not compatiable  **/\r\n" +
+      T(4) + "\r\n" +
+      T(3) + "],\r\n" +
+      T(3) + "),\r\n" +
+      "\r\n" +
+      T(2) + "),\r\n";
+  EXPECT_SAME_TEXT(FilledPage("", "Homepage", "/** error: appbar not compatiable  **/",
+                              "/** error: nav not compatiable  **/", body),
+                   f.dst.Read("lib/pages/homePage.dart"));
+}
+
+TEST(MakePage, NavFirstEmptiesTheAppBarSlot) {
+  Fixture f;
+  auto g = f.Make(PageDoc(Page("p1", R"({ "type" : "nav" })")));
+  ASSERT_TRUE(g.MakePage(0, "p1"));
+  std::string page = f.dst.Read("lib/pages/p1.dart");
+  EXPECT_NE(page.find("    return Scaffold(\r\n\r\n\r\n/** error: nav not compatiable  **/\r\n"), std::string::npos)
+      << page;
+}
+
+TEST(MakePage, IconsNullBecomesNullEverywhere) {
+  Fixture f;
+  f.dst.Write("lib/pages/page.dart", std::string(kPageTemplate) + "Icons.null Icons.nullable\n");
+  auto g = f.Make(PageDoc(Page("a", R"({ "type" : "Icons.null" })")));
+  ASSERT_TRUE(g.MakePage(0, "a"));
+  std::string page = f.dst.Read("lib/pages/a.dart");
+  EXPECT_EQ(page.find("Icons.null"), std::string::npos);
+  EXPECT_NE(page.find("/** error: null not compatiable  **/"), std::string::npos);
+  EXPECT_NE(page.find("null nullable\r\n"), std::string::npos);
+}
+
+TEST(MakePage, FailuresWriteNoFile) {
+  struct Case { std::string page; std::string message; } cases[] = {
+      {Page("page", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("../evil", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("a\\\\b", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("c:x", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("a\\nb", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("a", ""), " - Error to make page by index0\r\n"},                      // empty visual
+      {Page("a", R"("null")"), " - Error to make page by index0\r\n"},            // slot without type
+      {Page("a", R"({ "type" : "null" }, {})"), " - Error to make page by index0\r\n"},
+      {R"({ "name" : "a", "safeArea" : null })", " - Error to make page by index0\r\n"},
+      {R"({ "name" : "a", "safeArea" : false, "scrollable" : false, "padding" : "1", "align" : "x" })",
+       " - Error to make page by index0\r\n"},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    auto g = f.Make(PageDoc(c.page));
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(g.MakePage(0, "x")) << c.page;
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.message) << c.page;
+    int files = 0;
+    for (auto& e : std::filesystem::recursive_directory_iterator(f.dst.Path())) files += e.is_regular_file();
+    EXPECT_EQ(files, 1) << c.page;  // only the template
+  }
+}
+
+TEST(MakePage, AnotherPageWithoutNameFailsThePage) {
+  Fixture f;
+  auto g = f.Make(PageDoc(Page("a", R"({ "type" : "null" })") + R"(, { "x" : 1 })"));
+  ::testing::internal::CaptureStdout();
+  EXPECT_FALSE(g.MakePage(0, "a"));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), " - Error to make page by index0\r\n");
+  EXPECT_FALSE(f.dst.Exists("lib/pages/a.dart"));
+}
+
+TEST(MakePage, TemplateIsLoadedUntilItGivesText) {
+  Fixture f;
+  std::filesystem::remove(f.dst.Path() / "lib" / "pages" / "page.dart");
+  auto g = f.Make(PageDoc(Page("a", R"({ "type" : "null" })") + ", " + Page("b", R"({ "type" : "null" })")));
+  ::testing::internal::CaptureStdout();
+  EXPECT_TRUE(g.MakePage(0, "a"));
+  std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.rfind(" - Load file Error:", 0), 0u) << out;
+  EXPECT_EQ(f.dst.Read("lib/pages/a.dart"), "");
+  f.dst.Write("lib/pages/page.dart", kPageTemplate);
+  EXPECT_TRUE(g.MakePage(1, "b"));
+  EXPECT_NE(f.dst.Read("lib/pages/b.dart").find("class B {}"), std::string::npos);
+  // Once loaded, the template is not read again.
+  f.dst.Write("lib/pages/page.dart", "changed");
+  EXPECT_TRUE(g.MakePage(0, "a"));
+  EXPECT_NE(f.dst.Read("lib/pages/a.dart").find("class A {}"), std::string::npos);
+}
+
+TEST(GetComponent, SlotsAndErrorComments) {
+  TGenerator g("", "", ProjectType{}, "{}");
+  struct Case { const char* json; std::string text; } cases[] = {
+      {R"("null")", "null ,\r\n"},
+      {R"({ "type" : "null" })", "null ,\r\n"},
+      {"null", "/** error: 'null' **/"},
+      {R"({ "type" : "Text" })", "/** error: Text not compatiable  **/"},
+      {R"({ "type" : "" })", "/** error:  not compatiable  **/"},
+      {"{}", "/** error: '{}' **/"},
+      {R"({ "name" : "x" })", "/** error: '{ \"name\" : \"x\" }' **/"},
+      {R"({ "name" : "it's" })", "/** error: '{ \"name\" : \"it\\'s\" }' **/"},
+      {R"({ "type" : null })", "/** error: '{ \"type\" : null }' **/"},
+      {R"({ "name" : "a*/b/*c" })", "/** error: '{ \"name\" : \"a* /b/ *c\" }' **/"},
+      {R"({ "type" : "x*/y" })", "/** error: x* /y not compatiable  **/"},
+      {R"({ "type" : "text" })", "/** error: '{ \"type\" : \"text\" }' **/"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(g.GetComponent(ParseJson(c.json)), c.text) << c.json;
+  EXPECT_EQ(g.DefineVarsText(), "");
+  EXPECT_EQ(g.LastDefineText(), "");
+}
+
+}  // namespace
+}  // namespace quorvel
