@@ -1,0 +1,183 @@
+// Windows side of the platform layer. Inside the program all text is UTF-8;
+// the system side speaks UTF-16, so every word crossing over is converted.
+#include "platform/platform.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#include <shellapi.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+std::string ToUtf8(const wchar_t* text, int length) {
+  if (length <= 0) return {};
+  int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+  if (size <= 0) return {};
+  std::string out(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, length, out.data(), size, nullptr, nullptr);
+  return out;
+}
+
+std::string ToUtf8(const std::wstring& text) {
+  return ToUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+// Strict conversion: false when the bytes are not valid UTF-8.
+bool FromUtf8(const char* text, size_t length, std::wstring& out) {
+  out.clear();
+  if (length == 0) return true;
+  int n = static_cast<int>(length);
+  int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, n, nullptr, 0);
+  if (size <= 0) return false;
+  out.resize(static_cast<size_t>(size));
+  return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, n, out.data(), size) == size;
+}
+
+// Length of the well-formed UTF-8 sequence at text[i], or 0 when the byte
+// there does not start one (stray continuation byte, overlong form,
+// surrogate, beyond U+10FFFF, cut short).
+size_t ValidSequenceAt(const std::string& text, size_t i) {
+  auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  unsigned char c = byte(i);
+  if (c < 0x80) return 1;
+  size_t len = 0;
+  unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    if (c == 0xE0) lo = 0xA0;
+    if (c == 0xED) hi = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    if (c == 0xF0) lo = 0x90;
+    if (c == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + len > text.size()) return 0;
+  if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
+  for (size_t k = 2; k < len; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  }
+  return len;
+}
+
+// Maps the case of valid UTF-8 runs through the system's linguistic casing
+// (locale independent); bytes that are not valid UTF-8 pass unchanged.
+std::string MapCase(const std::string& text, DWORD flag) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t start = i;
+    size_t len = 0;
+    while (i < text.size() && (len = ValidSequenceAt(text, i)) != 0) i += len;
+    if (i > start) {
+      std::wstring wide;
+      std::string mapped;
+      if (FromUtf8(text.data() + start, i - start, wide)) {
+        int n = static_cast<int>(wide.size());
+        DWORD flags = flag | LCMAP_LINGUISTIC_CASING;
+        int size = LCMapStringEx(LOCALE_NAME_INVARIANT, flags, wide.data(), n, nullptr, 0,
+                                 nullptr, nullptr, 0);
+        if (size > 0) {
+          std::wstring result(static_cast<size_t>(size), L'\0');
+          LCMapStringEx(LOCALE_NAME_INVARIANT, flags, wide.data(), n, result.data(), size,
+                        nullptr, nullptr, 0);
+          mapped = ToUtf8(result);
+        }
+      }
+      out += mapped.empty() ? text.substr(start, i - start) : mapped;
+    }
+    if (i < text.size()) out.push_back(text[i++]);  // an invalid byte: as it is
+  }
+  return out;
+}
+
+HANDLE g_console = nullptr;  // standard output, when it is a console
+WORD g_saved_attributes = 0;
+UINT g_saved_output_cp = 0;
+
+void RestoreOutputCodePage() {
+  if (g_saved_output_cp != 0) SetConsoleOutputCP(g_saved_output_cp);
+}
+
+}  // namespace
+
+std::vector<std::string> CommandLineWords(int /*argc*/, char** /*argv*/) {
+  // argv holds the words in the ANSI code page, where characters outside it
+  // are lost; the wide command line keeps them.
+  std::vector<std::string> words;
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (wide == nullptr) return words;
+  for (int i = 0; i < count; ++i) words.push_back(ToUtf8(std::wstring(wide[i])));
+  LocalFree(wide);
+  return words;
+}
+
+std::string ExecutablePath() {
+  std::wstring buf(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD n = GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
+    if (n == 0) return {};
+    if (n < buf.size()) return ToUtf8(buf.data(), static_cast<int>(n));
+    if (buf.size() >= 32768) return {};  // longer than any Windows path
+    buf.resize(buf.size() * 2);
+  }
+}
+
+bool PrepareStdout() {
+  // Binary mode: the program writes CR LF itself; text mode would make it
+  // CR CR LF.
+  std::fflush(stdout);
+  _setmode(_fileno(stdout), _O_BINARY);
+  if (g_console != nullptr) return true;
+  HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  if (out == nullptr || out == INVALID_HANDLE_VALUE || !GetConsoleMode(out, &mode)) return false;
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (GetConsoleScreenBufferInfo(out, &info)) g_saved_attributes = info.wAttributes;
+  else g_saved_attributes = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_BLUE;
+  g_console = out;
+  // The text is UTF-8; the console shows it as such only with its output
+  // code page set so. The console is shared with the shell that started us,
+  // so its own code page comes back when the process ends.
+  UINT cp = GetConsoleOutputCP();
+  if (cp != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
+    g_saved_output_cp = cp;
+    std::atexit(RestoreOutputCodePage);
+  }
+  return true;
+}
+
+void SetConsoleColors(int foreground, int background) {
+  if (g_console == nullptr) return;
+  // The palette numbers are the console's own attribute bits.
+  auto attributes = static_cast<WORD>(((background & 15) << 4) | (foreground & 15));
+  SetConsoleTextAttribute(g_console, attributes);
+}
+
+void ResetConsoleColors() {
+  if (g_console == nullptr) return;
+  SetConsoleTextAttribute(g_console, g_saved_attributes);
+}
+
+std::string Utf8Lower(const std::string& text) { return MapCase(text, LCMAP_LOWERCASE); }
+std::string Utf8Upper(const std::string& text) { return MapCase(text, LCMAP_UPPERCASE); }
+
+bool EnvSet(const char* name) { return GetEnvironmentVariableA(name, nullptr, 0) != 0; }
+
+}  // namespace platform
