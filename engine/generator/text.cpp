@@ -55,6 +55,15 @@ std::vector<std::string> Explode(char delimiter, const std::string& str) {
   return items;
 }
 
+#ifdef QUORVEL_MACOS_FEATURES
+std::string Implode(const std::vector<std::string>& str, const std::string& delimiter) {
+  std::string out;
+  for (const auto& item : str) out += item + delimiter;
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+#endif
+
 namespace {
 // Length of the UTF-8 sequence that starts with byte c (1 for a stray byte).
 size_t SequenceLength(unsigned char c) {
