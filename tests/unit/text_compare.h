@@ -17,8 +17,13 @@ inline std::string Visible(const std::string& s) {
     if (ch == '\r') out += "\\r";
     else if (ch == '\n') out += "\\n";
     else if (ch == '\t') out += "\\t";
-    else if (c < 32) out += "\\x" + std::string(1, "0123456789ABCDEF"[c >> 4]) + "0123456789ABCDEF"[c & 15];
-    else out.push_back(ch);
+    else if (c < 32) {
+      out += "\\x";
+      out.push_back("0123456789ABCDEF"[c >> 4]);
+      out.push_back("0123456789ABCDEF"[c & 15]);
+    } else {
+      out.push_back(ch);
+    }
   }
   return out;
 }
