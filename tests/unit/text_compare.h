@@ -48,7 +48,11 @@ inline ::testing::AssertionResult SameText(const std::string& expected, const st
   size_t i = 0;
   while (i < e.size() && i < a.size() && e[i] == a[i]) ++i;
   auto line = [](const std::vector<std::string>& v, size_t k) {
-    return k < v.size() ? "\"" + Visible(v[k]) + "\"" : std::string("(no more lines)");
+    if (k >= v.size()) return std::string("(no more lines)");
+    std::string quoted = "\"";
+    quoted += Visible(v[k]);
+    quoted += '"';
+    return quoted;
   };
   return ::testing::AssertionFailure()
          << "texts differ at line " << (i + 1) << "\n  expected: " << line(e, i)
