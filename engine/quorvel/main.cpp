@@ -1,7 +1,27 @@
+// Entry point: one application object serves the command line's request.
 #include "platform/console.h"
+#include "platform/platform.h"
+#include "quorvel/engine.h"
 
-int main() {
-  console::WriteLine("1.0.0-beta");
+namespace {
+
+int RunQuorvel(int argc, char** argv) {
+  int status = 0;
+  {
+    quorvel::TEngine Application(platform::CommandLineWords(argc, argv),
+                                 platform::ExecutablePath());
+    Application.SetTitle("Quorvel Engine");
+    status = Application.Run();
+  }
   console::Finish();
-  return 0;
+  return status;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// The words come from the wide command line, not from these arguments.
+int wmain(int, wchar_t**) { return RunQuorvel(0, nullptr); }
+#else
+int main(int argc, char** argv) { return RunQuorvel(argc, argv); }
+#endif

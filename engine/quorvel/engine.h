@@ -1,0 +1,76 @@
+// The application object: serves the one request of the command line (usage
+// text, version, build or banner) and owns the coloured console log.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+inline const std::string VERSION = "1.0.0-beta";
+
+// The project folder and the executable's folder, each ending in SLASH.
+// Empty until Build sets them.
+extern std::string ProjectPath;
+extern std::string AppPath;
+
+// Exit status of a run.
+enum ExitStatus : int {
+  kServed = 0,       // the request was served (for a build: every page written)
+  kBuildFailed = 1,  // an error line of the build, a failed page or an escaped error
+  kBadOption = 2,    // the option check failed
+};
+
+class TEngine {
+ public:
+  // Words: the command-line words, word 0 being the executable as started.
+  // ExePath: the executable's full path as the operating system reports it
+  // (word 0 stands in when the system tells nothing).
+  TEngine(std::vector<std::string> Words, std::string ExePath);
+  virtual ~TEngine() = default;
+
+  void SetTitle(const std::string& Title) { Title_ = Title; }
+
+  // Runs DoRun once; an error escaping it is written as the exception
+  // report. Returns the exit status.
+  int Run();
+
+  virtual void DoRun();
+  virtual void WriteHelp();
+  virtual void Logo();
+
+  void Build();
+
+  void Log(const std::string& Text);
+  void Log(const std::string& Text, const std::string& OtherText);
+  void Success(const std::string& Text);
+  void Warning(const std::string& Text);
+  void Error(const std::string& Text);
+  void Info(const std::string& Text);
+
+ private:
+  // The command-line word at Index (0 = the executable's path); empty text
+  // past the last word.
+  std::string ParamStr(size_t Index) const;
+
+  std::vector<std::string> Words_;
+  std::string ExePath_;
+  std::string Title_;
+  int Status_ = kServed;
+};
+
+// The exception report: "Exception at " + Address + ": " + Kind + ":" + LF +
+// Message, a "." added when missing, cut to 255 bytes (never inside a UTF-8
+// character). No line end.
+std::string ExceptionReport(const std::string& Address, const std::string& Kind,
+                            const std::string& Message);
+
+// The address shown for errors: none is told, so sixteen zeros.
+inline const std::string kNoAddress = "0000000000000000";
+
+// The last part of a path, after its last "/" or "\" (on Windows also ":").
+std::string FileNamePart(const std::string& Path);
+// The folder part of a path, up to and including that delimiter.
+std::string FolderPart(const std::string& Path);
+
+}  // namespace quorvel
