@@ -23,3 +23,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # thread 1 MiB of stack by default; the generator recurses once per level of
 # nested components, so the main thread gets the 8 MiB it has on Linux.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--stack,8388608")
+
+# Test programs of the cross build run under wine (ctest, GoogleTest's test
+# discovery).
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
