@@ -65,7 +65,8 @@ function dartFiles(arg) {
 }
 
 function parseFile(parser, file) {
-  const text = fs.readFileSync(file, 'utf8');
+  // Dart accepts a byte-order mark at the start of a file; the grammar does not.
+  const text = fs.readFileSync(file, 'utf8').replace(/^\uFEFF/, '');
   return { text, tree: parser.parse(text) };
 }
 
