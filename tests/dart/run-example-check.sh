@@ -26,6 +26,13 @@ if [ ! -d "$work/src/lib" ]; then
 fi
 
 checks=0
+# Every page of the project must have its file.
+while IFS= read -r page; do
+  if [ ! -f "$work/src/lib/pages/$page.dart" ]; then
+    echo "page not generated: lib/pages/$page.dart"
+    checks=1
+  fi
+done < <(node -e 'for (const p of JSON.parse(require("fs").readFileSync(process.argv[1], "utf8")).pages) console.log(p.name)' "$project")
 node "$checker" parse "$work/src" || checks=1
 node "$checker" members --template "$template" "$work/src" || checks=1
 [ "$status" -eq 0 ] && [ "$checks" -eq 0 ]
