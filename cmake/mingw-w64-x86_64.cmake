@@ -1,6 +1,7 @@
 # Cross build for Windows x86-64 with Debian's mingw-w64 (posix thread model).
-#   cmake -S . -B build-win -G Ninja \
-#     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DQUORVEL_TESTS=OFF
+#   cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+#   cmake --build build-win && ctest --test-dir build-win   (tests run under wine)
+#   cd build-win && cpack                                    (the zip package)
 # The executable is linked statically, so quorvel.exe needs only the
 # libraries that come with Windows itself.
 set(CMAKE_SYSTEM_NAME Windows)
@@ -19,10 +20,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# No libgcc/libstdc++/winpthread DLLs beside the executable. Windows gives a
-# thread 1 MiB of stack by default; the generator recurses once per level of
-# nested components, so the main thread gets the 8 MiB it has on Linux.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--stack,8388608")
+# No libgcc/libstdc++/winpthread DLLs beside the executable.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Test programs of the cross build run under wine (ctest, GoogleTest's test
 # discovery).
