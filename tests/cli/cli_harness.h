@@ -62,7 +62,7 @@ class Sandbox {
   std::string Golden(const fs::path& rel) const;
 
   // The folder of the installed tool and the template beside it.
-  fs::path ToolFolder() const { return root_ / tool_folder_; }
+  fs::path ToolFolder() const { return tool_folder_.empty() ? root_ : root_ / tool_folder_; }
   fs::path TemplateFolder() const { return ToolFolder() / "quorvel_sample"; }
 
  private:

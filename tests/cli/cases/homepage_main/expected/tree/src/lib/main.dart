@@ -1,0 +1,22 @@
+import 'package:flutter/material.dart';
+import 'pages/homePage.dart';
+
+void main() => runApp(const App());
+
+class App extends StatelessWidget {
+  const App({super.key});
+
+  @override
+  Widget build(BuildContext context) {
+    return MaterialApp(
+      locale: Locale('en', 'US'),
+      theme: ThemeData(primaryColor: Colors.teal),
+      
+      builder: (context, child) => Directionality(
+        textDirection: TextDirection.ltr,
+        child: child!,
+      ),
+      home: Homepage(),
+    );
+  }
+}
