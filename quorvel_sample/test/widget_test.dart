@@ -86,10 +86,10 @@ void main() {
     final List<BoxShadow>? shadows = box.getBorder();
     expect(shadows, hasLength(2));
     expect(shadows![0].offset, const Offset(0, 2));
-    expect(shadows[0].blurRadius, 6);
-    expect(shadows[0].spreadRadius, 1);
-    expect(shadows[0].color, const Color(0x40000000));
-    expect(shadows[1].color, Colors.red);
+    expect(shadows![0].blurRadius, 6);
+    expect(shadows![0].spreadRadius, 1);
+    expect(shadows![0].color, const Color(0x40000000));
+    expect(shadows![1].color, Colors.red);
     box.border = 'x,';
     expect(box.getBorder(), hasLength(1));
     box.border = ';';
