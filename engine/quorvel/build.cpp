@@ -231,8 +231,10 @@ void TEngine::Build() {
 #ifndef QUORVEL_MACOS_FEATURES
   // Each build starts from the template's package file; the image
   // components add their asset lines to it again. A failed copy is silent.
-  fs::copy_file(PathFromUtf8(DstPath + "pubspec_.yaml"), PathFromUtf8(DstPath + "pubspec.yaml"),
-                fs::copy_options::overwrite_existing, ec);
+  // (Bytes are read and written rather than copied with replacing: the
+  // replacing copy of MinGW's standard library fails when the target exists.)
+  std::string Package;
+  if (ReadBytes(DstPath + "pubspec_.yaml", Package)) WriteBytes(DstPath + "pubspec.yaml", Package);
 #endif
 
   if (!DrCode.MakeMain()) {

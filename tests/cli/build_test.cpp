@@ -51,6 +51,8 @@ struct Encoding {
   std::string (*convert)(const std::string& lf_text);
 };
 
+void PrintTo(const Encoding& e, std::ostream* os) { *os << e.title; }
+
 std::string WithUtf8Mark(const std::string& text) { return "\xEF\xBB\xBF" + text; }
 
 std::string WithCrLf(const std::string& text) {
