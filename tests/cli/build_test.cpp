@@ -29,6 +29,14 @@ void Standard(Sandbox& box, const std::string& project = "app.qvl") {
   box.InstallProject(project, "app.qvl");
 }
 
+#ifdef QUORVEL_MACOS_FEATURES
+// The macOS feature set does not restore pubspec.yaml and makes pages by
+// index alone.
+constexpr bool kRestoresPackage = false;
+#else
+constexpr bool kRestoresPackage = true;
+#endif
+
 const Names kAllPages = {"about.dart", "home.dart", "page.dart", "shop.dart"};
 
 TEST(Build, FirstCopy) {
@@ -42,6 +50,8 @@ TEST(Build, FirstCopy) {
   EXPECT_EQ(TemplateFile("version"), ReadFile(box / "src/version"));
   EXPECT_EQ(TemplateFile("lib/pages/page.dart"), ReadFile(box / "src/lib/pages/page.dart"));
   EXPECT_EQ(TemplateFile("pubspec_.yaml"), ReadFile(box / "src/pubspec_.yaml"));
+  EXPECT_EQ(TemplateFile(kRestoresPackage ? "pubspec_.yaml" : "pubspec.yaml"),
+            ReadFile(box / "src/pubspec.yaml"));
   EXPECT_EQ(TemplateFile("assets/images/sample.jpg"), ReadFile(box / "src/assets/images/sample.jpg"));
 }
 
@@ -138,8 +148,10 @@ TEST(Build, UpToDateSourceIsLeftAlone) {
   WriteFile(box / "src/pubspec.yaml", "changed by an earlier build");
   const RunResult result = box.Run({"-b", "app.qvl"});
   ExpectConsole(box, result, Stdout("up_to_date"), 0);
-  ExpectTree(box, Tree("first_build"));  // pubspec.yaml restored, pages made again
+  ExpectTree(box, Tree("first_build"));
   EXPECT_EQ("mine", ReadFile(box / "src/lib/notes.txt"));
+  EXPECT_EQ(kRestoresPackage ? TemplateFile("pubspec_.yaml") : "changed by an earlier build",
+            ReadFile(box / "src/pubspec.yaml"));
 }
 
 // Version texts are compared line by line, whatever their line ends; the
@@ -361,12 +373,14 @@ INSTANTIATE_TEST_SUITE_P(Build, MainPageMissing,
                          });
 
 // The first page imports the second by name, so it fails too; then reading
-// the second page's name ends the run.
+// the second page's name ends the run. (With pages made by index alone, the
+// page builder reports every page that names the second one.)
 TEST(Build, PageWithoutName) {
   Sandbox box("page without name");
   Standard(box, "page_without_name.qvl");
   const RunResult result = box.Run({"-b", "app.qvl"});
-  ExpectConsole(box, result, Stdout("page_without_name"), 1);
+  ExpectConsole(box, result,
+                Stdout(kRestoresPackage ? "page_without_name" : "page_without_name_macos"), 1);
   EXPECT_EQ(Names{"page.dart"}, ListFolder(box / "src/lib/pages"));
 }
 
