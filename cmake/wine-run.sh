@@ -2,6 +2,8 @@
 # Runs a Windows program of the cross build under wine: quietly, with no
 # display and no input, and with the program's exit status passed through.
 #   cmake/wine-run.sh PROGRAM.exe [WORDS...]
+#   cmake/wine-run.sh            creates the prefix if it is missing
+#   cmake/wine-run.sh --stop     waits until the prefix's wine server has ended
 # The wine prefix is $WINEPREFIX when set, otherwise one per user in the temp
 # folder; it is created on first use (that takes a few seconds) and reused.
 set -euo pipefail
@@ -11,6 +13,14 @@ export WINEDEBUG=-all
 # No Mono or Gecko install prompts: console programs need neither.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 unset DISPLAY WAYLAND_DISPLAY
+# Wine turns command-line words and file names into UTF-16 by the Unix
+# locale's character set; only a UTF-8 locale keeps non-ASCII ones intact.
+export LC_ALL=C.UTF-8
+
+if [ "${1:-}" = --stop ]; then
+  [ -d "$WINEPREFIX" ] || exit 0
+  exec wineserver --wait
+fi
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
@@ -28,5 +38,5 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   fi
 fi
 
-if [ "$#" -eq 0 ]; then exit 0; fi  # only make sure the prefix exists
+if [ "${1:-}" = "" ]; then exit 0; fi  # only make sure the prefix exists
 exec wine "$@" </dev/null

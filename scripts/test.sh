@@ -6,3 +6,5 @@ scripts/deps.sh test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 ctest --test-dir build --output-on-failure
+# The Windows deliverable, cross-built and tested under wine.
+tests/windows/run.sh build build-win

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The Windows deliverable: cross-builds it into WIN_BUILD with mingw-w64 and
+# runs its tests under wine: the unit tests (built for Windows), the
+# end-to-end tests of the native build's harness against quorvel.exe, and the
+# comparison with the native build (smoke.sh).
+#
+#   tests/windows/run.sh NATIVE_BUILD WIN_BUILD
+#
+# NATIVE_BUILD is a finished native build with its tests (build/).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+native_build="$(realpath "$1")"
+win_build="$2"
+runner="$PWD/cmake/wine-run.sh"
+
+# Whatever happens, no wine server of ours stays behind.
+trap '"$runner" --stop || true' EXIT
+
+echo "== Windows: cross build in $win_build"
+cmake -S . -B "$win_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
+# The wine prefix is made once, before anything runs under wine.
+"$runner"
+cmake --build "$win_build"
+
+# Every group runs even when one before it failed; the result sums them up.
+result=0
+echo "== Windows: tests of the cross build under wine"
+ctest --test-dir "$win_build" --output-on-failure || result=1
+
+echo "== Windows: end-to-end tests against quorvel.exe under wine"
+QUORVEL_EXE="$(realpath "$win_build/quorvel.exe")" QUORVEL_RUNNER="$runner" \
+  "$native_build/tests/cli_tests" --gtest_brief=1 || result=1
+
+echo "== Windows: quorvel.exe held against the native build"
+tests/windows/smoke.sh "$native_build/quorvel" "$win_build/quorvel.exe" || result=1
+exit $result
