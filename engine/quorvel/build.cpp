@@ -122,7 +122,8 @@ std::string PageName(TGenerator& DrCode, int32_t I) {
 void TEngine::Build() {
   std::error_code ec;
 
-  // The project file: the word after the option.
+  // The project file: the second word after the executable's path, whatever
+  // it is (the usual command line is "-b FILE").
   const std::string JsonFilePath = ParamStr(2);
   if (JsonFilePath.empty()) {
     Error("Invalid paramter, You must add `.qvl` file  :(");
