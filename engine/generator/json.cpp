@@ -112,17 +112,10 @@ void Write(const Json& node, std::string& out) {
   }
 }
 
-// Parses a whole text as a number; false when any of it is not a number.
-bool ParseNumber(const std::string& s, double& value) {
-  if (s.empty()) return false;
-  const char* first = s.data();
-  const char* last = s.data() + s.size();
-  if (*first == '+') ++first;
-  auto [ptr, ec] = std::from_chars(first, last, value);
-  return ec == std::errc() && ptr == last;
-}
-
-bool ParseWhole(const std::string& s, int64_t& value) {
+// Parses a whole text as a number of type T (an optional "+" allowed);
+// false when any of it is not part of the number.
+template <typename T>
+bool ParseWholeText(const std::string& s, T& value) {
   if (s.empty()) return false;
   const char* first = s.data();
   const char* last = s.data() + s.size();
@@ -199,7 +192,7 @@ bool JsonFlag(const Json& node) {
       if (low == "true") return true;
       if (low == "false") return false;
       double v = 0;
-      if (ParseNumber(s, v)) return v != 0.0;
+      if (ParseWholeText(s, v)) return v != 0.0;
       throw JsonError("\"" + s + "\" is not a valid boolean");
     }
     default: CannotConvert(node);
@@ -227,7 +220,7 @@ int32_t JsonInt(const Json& node) {
     case Json::value_t::string: {
       const auto& s = node.get_ref<const std::string&>();
       int64_t v = 0;
-      if (!ParseWhole(s, v)) throw JsonError("\"" + s + "\" is not a valid integer");
+      if (!ParseWholeText(s, v)) throw JsonError("\"" + s + "\" is not a valid integer");
       return CheckedInt32(v);
     }
     default: CannotConvert(node);
