@@ -23,7 +23,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 // Expected texts are written with "\n"; every generated line ends CR LF.
-std::string Crlf(const std::string& s) {
+[[maybe_unused]] std::string Crlf(const std::string& s) {
   std::string out;
   for (char c : s) {
     if (c == '\n') out += '\r';
