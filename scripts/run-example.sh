@@ -5,4 +5,6 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh build
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=OFF
 cmake --build build
-build/quorvel -h
+# Writes the Flutter project into examples/shop/src/ (a second run finds it
+# up to date and only regenerates the Dart files).
+build/quorvel -b examples/shop/shop.qvl
