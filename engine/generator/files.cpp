@@ -127,9 +127,7 @@ bool ReadTextFile(const std::string& path, std::string& text) {
 }
 
 void TGenerator::Err(const std::string& Text) {
-  console::SetColor(console::kLightRed);
-  console::WriteLine(" - " + Text);
-  console::SetColor(console::kWhite);
+  console::Message(console::kLightRed, Text);
 }
 
 std::string TGenerator::FileLoad(const std::string& Addr) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "generator/text.h"
+
 namespace quorvel {
 
 namespace {
@@ -124,13 +126,6 @@ bool ParseWholeText(const std::string& s, T& value) {
   return ec == std::errc() && ptr == last;
 }
 
-std::string AsciiLower(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
 int32_t CheckedInt32(int64_t v) {
   if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
     throw JsonError("Value " + std::to_string(v) + " is outside the 32-bit integer range");
@@ -188,7 +183,7 @@ bool JsonFlag(const Json& node) {
     case Json::value_t::number_float: return node.get<double>() != 0.0;
     case Json::value_t::string: {
       const auto& s = node.get_ref<const std::string&>();
-      std::string low = AsciiLower(s);
+      std::string low = Low(s);
       if (low == "true") return true;
       if (low == "false") return false;
       double v = 0;

@@ -48,6 +48,13 @@ void WriteLine(std::string_view text) {
   Write(kLineEnd);
 }
 
+void Message(int colour, std::string_view text) {
+  SetColor(colour);
+  Write(" - ");
+  WriteLine(text);
+  SetColor(kWhite);
+}
+
 void Finish() {
   if (g_coloured) {
     std::fflush(stdout);

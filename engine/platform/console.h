@@ -27,6 +27,8 @@ void SetBackground(int background);
 void Write(std::string_view text);
 // Writes text followed by CR LF.
 void WriteLine(std::string_view text);
+// One log line: " - " + text in the given colour, then back to white.
+void Message(int colour, std::string_view text);
 // Flushes and, where colours were used, gives the console its own back.
 void Finish();
 

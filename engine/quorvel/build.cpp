@@ -41,13 +41,6 @@ std::string Trim(const std::string& s) {
   return first < last ? std::string(first, last) : std::string();
 }
 
-std::string AsciiLower(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
-}
-
 // The folder as an absolute path with symbolic links and "." / ".." resolved,
 // ending in a delimiter, so that two spellings of one place compare equal.
 std::string ResolvedFolder(const fs::path& folder) {
@@ -61,8 +54,8 @@ std::string ResolvedFolder(const fs::path& folder) {
 
 // True when Target lies inside Source (or is Source), letter case ignored.
 bool FolderInside(const fs::path& Target, const fs::path& Source) {
-  const std::string target = AsciiLower(ResolvedFolder(Target));
-  const std::string source = AsciiLower(ResolvedFolder(Source));
+  const std::string target = Low(ResolvedFolder(Target));
+  const std::string source = Low(ResolvedFolder(Source));
   return target.compare(0, source.size(), source) == 0;
 }
 

@@ -125,10 +125,7 @@ void TEngine::Logo() {
   console::WriteLine("                                         Engine v1.0.0-beta");
 }
 
-void TEngine::Log(const std::string& Text) {
-  console::SetColor(console::kWhite);
-  console::WriteLine(" - " + Text);
-}
+void TEngine::Log(const std::string& Text) { console::Message(console::kWhite, Text); }
 
 void TEngine::Log(const std::string& Text, const std::string& OtherText) {
   console::SetColor(console::kWhite);
@@ -138,23 +135,13 @@ void TEngine::Log(const std::string& Text, const std::string& OtherText) {
   console::SetColor(console::kWhite);
 }
 
-void TEngine::Success(const std::string& Text) {
-  console::SetColor(console::kGreen);
-  console::WriteLine(" - " + Text);
-  console::SetColor(console::kWhite);
-}
+void TEngine::Success(const std::string& Text) { console::Message(console::kGreen, Text); }
 
-void TEngine::Warning(const std::string& Text) {
-  console::SetColor(console::kYellow);
-  console::WriteLine(" - " + Text);
-  console::SetColor(console::kWhite);
-}
+void TEngine::Warning(const std::string& Text) { console::Message(console::kYellow, Text); }
 
 // Every error line of a build makes the build a failed one.
 void TEngine::Error(const std::string& Text) {
-  console::SetColor(console::kLightRed);
-  console::WriteLine(" - " + Text);
-  console::SetColor(console::kWhite);
+  console::Message(console::kLightRed, Text);
   Status_ = kBuildFailed;
 }
 
