@@ -22,7 +22,7 @@ int32_t TGenerator::GetPageCount() {
   return ElementCount(FindPath(Document(), "pages"));
 }
 
-Json TGenerator::GetPageJSON(int32_t Index) {
+const Json& TGenerator::PageAt(int32_t Index) {
   const Json* page = FindIndexOrNull(Document(), "pages", Index);
   if (page == nullptr) {
     throw JsonError("Path \"pages[" + std::to_string(Index) + "]\" invalid: element \"pages[" +
@@ -30,6 +30,8 @@ Json TGenerator::GetPageJSON(int32_t Index) {
   }
   return *page;
 }
+
+Json TGenerator::GetPageJSON(int32_t Index) { return PageAt(Index); }
 
 // Replaces every block "/**" KEY "*/" ... "/*" KEY "**/" by Replacement.
 // A "." in the key matches any one character; the block ends at the first

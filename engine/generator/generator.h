@@ -80,6 +80,8 @@ class TGenerator {
  private:
   // The parsed document, made once from Json on first use.
   const Json& Document();
+  // Page Index of the document without copying it; raises when there is none.
+  const Json& PageAt(int32_t Index);
 
   std::string SrcPath;
   std::string DstPath;

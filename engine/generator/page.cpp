@@ -119,11 +119,13 @@ bool TGenerator::MakePage(int32_t Index, const std::string& CurrentPageName) {
     }
     BaseCode = StrReplace(CHILD, "", BaseCode);
 
+    // Only the other pages' names are needed: they are read in place rather
+    // than from copies, which would make a build quadratic in the pages' size.
     std::string PagesImport;
     const int32_t Count = GetPageCount();
     for (int32_t I = 0; I < Count; ++I) {
       if (I == Index) continue;
-      PagesImport += EOL + "import " + Q(Text(GetPageJSON(I), "name") + ".dart") + " ;";
+      PagesImport += EOL + "import " + Q(Text(PageAt(I), "name") + ".dart") + " ;";
     }
 
     const std::string PageClass = UcFirst(PageName);
