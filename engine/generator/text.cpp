@@ -64,20 +64,17 @@ std::string Implode(const std::vector<std::string>& str, const std::string& deli
 }
 #endif
 
-namespace {
-// Length of the UTF-8 sequence that starts with byte c (1 for a stray byte).
-size_t SequenceLength(unsigned char c) {
+size_t Utf8SequenceLength(unsigned char c) {
   if (c >= 0xF0 && c < 0xF8) return 4;
   if (c >= 0xE0) return c < 0xF0 ? 3 : 1;
   if (c >= 0xC0) return 2;
   return 1;
 }
-}  // namespace
 
 std::string UcFirst(const std::string& s) {
   std::string lower = platform::Utf8Lower(s);
   if (lower.empty()) return lower;
-  size_t len = SequenceLength(static_cast<unsigned char>(lower[0]));
+  size_t len = Utf8SequenceLength(static_cast<unsigned char>(lower[0]));
   if (len > lower.size()) len = lower.size();
   return platform::Utf8Upper(lower.substr(0, len)) + lower.substr(len);
 }

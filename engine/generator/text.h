@@ -31,6 +31,9 @@ std::vector<std::string> Explode(char delimiter, const std::string& str);
 std::string Implode(const std::vector<std::string>& str, const std::string& delimiter);
 #endif
 
+// Length of the UTF-8 sequence that begins with byte c (1 for a stray byte).
+size_t Utf8SequenceLength(unsigned char c);
+
 // Lower-cases the whole text, then upper-cases its first character
 // (Unicode case rules).
 std::string UcFirst(const std::string& s);

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "generator/text.h"
+
 namespace quorvel {
 
 namespace {
@@ -25,12 +27,11 @@ std::string InvalidOption(size_t position, const std::string& what) {
   return "Invalid option at position " + std::to_string(position) + ": \"" + what + "\"";
 }
 
-// Length of the UTF-8 character that begins with byte c (1 for a stray byte).
-size_t CharLength(unsigned char c) {
-  if (c >= 0xF0 && c < 0xF8) return 4;
-  if (c >= 0xE0) return c < 0xF0 ? 3 : 1;
-  if (c >= 0xC0) return 2;
-  return 1;
+// The name of a "--" option: the word without its hyphens and without
+// anything from the first "=" on.
+std::string LongName(const std::string& word) {
+  const size_t eq = word.find('=', 2);
+  return word.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
 }
 
 }  // namespace
@@ -43,24 +44,21 @@ std::string CheckOptions(const std::vector<std::string>& Words, const std::strin
     if (word.empty() || word[0] != '-') continue;  // not an option (a project file)
     if (word == "-") return InvalidOption(position, word);
     if (word.compare(0, 2, "--") == 0) {
-      const size_t eq = word.find('=', 2);
-      const std::string name = word.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+      const std::string name = LongName(word);
       if (!Listed(long_names, name)) return InvalidOption(position, name);
-      if (eq != std::string::npos) {
+      if (word.find('=', 2) != std::string::npos) {
         return "Option at position " + std::to_string(position) +
                " does not allow an argument: " + name;
       }
       continue;
     }
     // A group of short options: every character must be in the list text.
-    for (size_t i = 1; i < word.size();) {
+    for (size_t i = 1; i < word.size(); ++i) {
       const char c = word[i];
       if (c == ':' || ShortList.find(c) == std::string::npos) {
         // Report the whole character, not one byte of it.
-        const size_t n = CharLength(static_cast<unsigned char>(c));
-        return InvalidOption(position, word.substr(i, n));
+        return InvalidOption(position, word.substr(i, Utf8SequenceLength(static_cast<unsigned char>(c))));
       }
-      ++i;
     }
   }
   return std::string();
@@ -70,8 +68,7 @@ bool HasOption(const std::vector<std::string>& Words, char Letter, const std::st
   for (size_t position = 1; position < Words.size(); ++position) {
     const std::string& word = Words[position];
     if (word.compare(0, 2, "--") == 0) {
-      const size_t eq = word.find('=', 2);
-      if (word.substr(2, eq == std::string::npos ? std::string::npos : eq - 2) == Name) return true;
+      if (LongName(word) == Name) return true;
     } else if (word.size() == 2 && word[0] == '-' && word[1] == Letter) {
       return true;
     }
