@@ -3,12 +3,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# QUORVEL_TESTS is set on every configure: the run command configures the
+# same build folder without tests, and a cached OFF must not skip the suite.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=ON
 cmake --build build
-ctest --test-dir build --output-on-failure
+ctest --test-dir build --output-on-failure --no-tests=error
 # The older macOS feature set, built from the same sources with its option.
-cmake -S . -B build-macos -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_MACOS_FEATURES=ON
+cmake -S . -B build-macos -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_MACOS_FEATURES=ON \
+  -DQUORVEL_TESTS=ON
 cmake --build build-macos
-ctest --test-dir build-macos --output-on-failure
+ctest --test-dir build-macos --output-on-failure --no-tests=error
 # The Windows deliverable, cross-built and tested under wine.
 tests/windows/run.sh build build-win

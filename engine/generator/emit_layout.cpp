@@ -7,6 +7,7 @@
 // that fails on a later key still leaves its children list behind.
 #include "generator/frame.h"
 #include "generator/generator.h"
+#include "platform/features.h"
 
 namespace quorvel {
 
@@ -19,8 +20,6 @@ std::string RenderChildren(TGenerator& g, const Json& children) {
   for (const Json* child : Elements(children)) elements += g.GetComponent(*child) + EOL;
   return elements;
 }
-
-#ifndef QUORVEL_MACOS_FEATURES
 
 // The children list assignment for InitVars. The first child starts on the
 // line of the opening bracket; with no children the closing bracket does too.
@@ -57,13 +56,10 @@ std::string RowColumnBox(const std::string& N) {
   return w.Text();
 }
 
-#endif
-
 }  // namespace
 
-#ifndef QUORVEL_MACOS_FEATURES
-
 std::string TGenerator::MakeRow(const Json& JsonData) {
+  if constexpr (kMacOS) return MakeOlderRow(JsonData);
   const std::string N = Text(JsonData, "name");
   const std::string Children = ChildrenList(N, RenderChildren(*this, List(JsonData, "children")));
   InitVars += Children;
@@ -187,13 +183,11 @@ std::string TGenerator::MakeCol(const Json& JsonData) {
   return w.Text();
 }
 
-#else  // QUORVEL_MACOS_FEATURES
-
 // The older row of the macOS feature set: no box, and its children go into
 // a local list first. That list is put into InitVars, where setup
 // statements run before the widgets are built; left out, the row would show
 // none of its children.
-std::string TGenerator::MakeRow(const Json& JsonData) {
+std::string TGenerator::MakeOlderRow(const Json& JsonData) {
   const std::string N = Text(JsonData, "name");
   Lines children;
   children.Open(1, "List<Widget> " + N + "children = [" +
@@ -225,7 +219,5 @@ std::string TGenerator::MakeRow(const Json& JsonData) {
   w.Add(EndComment(N));
   return w.Text();
 }
-
-#endif
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 // Preloader, text, icon and divider emitters: one plain widget each under the
-// outer Offstage. Each reads every key before it appends anything, so a
-// component with a bad key leaves nothing behind in the accumulators.
+// outer Offstage. Each reads every key inside its props block, before it
+// appends anything, so a component with a bad key leaves nothing behind in
+// the accumulators.
 #include "generator/frame.h"
 #include "generator/generator.h"
 
@@ -8,20 +9,13 @@ namespace quorvel {
 
 std::string TGenerator::MakePreloader(const Json& JsonData) {
   const std::string N = Text(JsonData, "name");
-  const std::string align = Q(JsonData, "align");
-  const std::string padding = Q(JsonData, "padding");
-  const std::string width = Q(JsonData, "width");
-  const std::string height = Q(JsonData, "height");
-  const std::string hide = Low(JsonData, "hide");
-  const std::string color = Text(JsonData, "color");
-
   DefineVars += PropsBlock("PreloaderProps", N, PropsHead::kNewSpaced, {
-      "align: " + align + ",",
-      "padding: " + padding + ",",
-      "width: " + width + ",",
-      "height: " + height + ",",
-      "hide:  " + hide + ",",
-      "color: " + color + ",",
+      "align: " + Q(JsonData, "align") + ",",
+      "padding: " + Q(JsonData, "padding") + ",",
+      "width: " + Q(JsonData, "width") + ",",
+      "height: " + Q(JsonData, "height") + ",",
+      "hide:  " + Low(JsonData, "hide") + ",",
+      "color: " + Text(JsonData, "color") + ",",
   });
   LastDefine += ContextLine(N);
 
@@ -47,30 +41,18 @@ std::string TGenerator::MakePreloader(const Json& JsonData) {
 
 std::string TGenerator::MakeText(const Json& JsonData) {
   const std::string N = Text(JsonData, "name");
-  const std::string text = Q(JsonData, "text");
-  const std::string height = Text(JsonData, "height");
-  const std::string color = Text(JsonData, "color");
-  const std::string hide = Low(JsonData, "hide");
-  const std::string softWrap = Low(JsonData, "softWrap");
-  const std::string align = Q(JsonData, "align");
-  const std::string font = Text(JsonData, "font");
-  const std::string maxLine = Text(JsonData, "maxLine");
-  const std::string overflow = Q(JsonData, "overflow");
-  const std::string size = Text(JsonData, "size");
-  const std::string weight = Q(JsonData, "weight");
-
   DefineVars += PropsBlock("TextProps", N, PropsHead::kNew, {
-      "text: " + text + ",",
-      "height: " + height + ",",
-      "color: " + color + ",",
-      "hide: " + hide + ",",
-      "softWrap:" + softWrap + ",",
-      "align: " + align + ",",
-      "font: " + font + ",",
-      "maxLine: " + maxLine + ",",
-      "overflow: " + overflow + ",",
-      "size: " + size + ",",
-      "weight: " + weight + ",",
+      "text: " + Q(JsonData, "text") + ",",
+      "height: " + Text(JsonData, "height") + ",",
+      "color: " + Text(JsonData, "color") + ",",
+      "hide: " + Low(JsonData, "hide") + ",",
+      "softWrap:" + Low(JsonData, "softWrap") + ",",
+      "align: " + Q(JsonData, "align") + ",",
+      "font: " + Text(JsonData, "font") + ",",
+      "maxLine: " + Text(JsonData, "maxLine") + ",",
+      "overflow: " + Q(JsonData, "overflow") + ",",
+      "size: " + Text(JsonData, "size") + ",",
+      "weight: " + Q(JsonData, "weight") + ",",
   });
   LastDefine += ContextLine(N);
 
@@ -98,20 +80,13 @@ std::string TGenerator::MakeText(const Json& JsonData) {
 
 std::string TGenerator::MakeIcon(const Json& JsonData) {
   const std::string N = Text(JsonData, "name");
-  const std::string size = Text(JsonData, "size");
-  const std::string padding = Q(JsonData, "padding");
-  const std::string align = Q(JsonData, "align");
-  const std::string hide = Low(JsonData, "hide");
-  const std::string color = Text(JsonData, "color");
-  const std::string icon = IconName(JsonData, "icon");
-
   DefineVars += PropsBlock("IconProp", N, PropsHead::kNew, {
-      "size: " + size + ",",
-      "padding: " + padding + ",",
-      "align: " + align + ",",
-      "hide: " + hide + ", ",
-      "color: " + color + ",",
-      "icon: " + icon + ",",
+      "size: " + Text(JsonData, "size") + ",",
+      "padding: " + Q(JsonData, "padding") + ",",
+      "align: " + Q(JsonData, "align") + ",",
+      "hide: " + Low(JsonData, "hide") + ", ",
+      "color: " + Text(JsonData, "color") + ",",
+      "icon: " + IconName(JsonData, "icon") + ",",
   });
   LastDefine += ContextLine(N);
 
@@ -135,20 +110,13 @@ std::string TGenerator::MakeIcon(const Json& JsonData) {
 
 std::string TGenerator::MakeDivider(const Json& JsonData) {
   const std::string N = Text(JsonData, "name");
-  const std::string color = Text(JsonData, "color");
-  const std::string hide = Low(JsonData, "hide");
-  const std::string thickness = Text(JsonData, "thickness");
-  const std::string height = Text(JsonData, "height");
-  const std::string endIndent = Text(JsonData, "endIndent");
-  const std::string indent = Text(JsonData, "indent");
-
   DefineVars += PropsBlock("DividerProp", N, PropsHead::kNew, {
-      "color: " + color + ",",
-      "hide: " + hide + ", ",
-      "thickness: " + thickness + ",",
-      "height: " + height + ",",
-      "endIndent: " + endIndent + ",",
-      "indent: " + indent + ",",
+      "color: " + Text(JsonData, "color") + ",",
+      "hide: " + Low(JsonData, "hide") + ", ",
+      "thickness: " + Text(JsonData, "thickness") + ",",
+      "height: " + Text(JsonData, "height") + ",",
+      "endIndent: " + Text(JsonData, "endIndent") + ",",
+      "indent: " + Text(JsonData, "indent") + ",",
   });
   LastDefine += ContextLine(N);
 

@@ -1,6 +1,8 @@
 #include "generator/files.h"
 
+#include <cerrno>
 #include <fstream>
+#include <system_error>
 #include <iterator>
 
 #include "generator/generator.h"
@@ -108,22 +110,40 @@ bool WriteBytes(const std::string& path, const std::string& bytes) {
   return !out.fail();
 }
 
+std::string TextFromBytes(std::string bytes) {
+  auto starts = [&](const char* bom, size_t n) { return bytes.compare(0, n, bom, n) == 0; };
+  if (bytes.size() >= 3 && starts("\xEF\xBB\xBF", 3)) return NormalizeLines(bytes.substr(3));
+  if (bytes.size() >= 2 && starts("\xFF\xFE", 2)) return NormalizeLines(Utf16ToUtf8(bytes, 2, false));
+  if (bytes.size() >= 2 && starts("\xFE\xFF", 2)) return NormalizeLines(Utf16ToUtf8(bytes, 2, true));
+  return NormalizeLines(bytes);
+}
+
 bool ReadTextFile(const std::string& path, std::string& text) {
   std::string bytes;
   if (!ReadBytes(path, bytes)) return false;
-  std::string utf8;
-  auto starts = [&](const char* bom, size_t n) { return bytes.compare(0, n, bom, n) == 0; };
-  if (bytes.size() >= 3 && starts("\xEF\xBB\xBF", 3)) {
-    utf8 = bytes.substr(3);
-  } else if (bytes.size() >= 2 && starts("\xFF\xFE", 2)) {
-    utf8 = Utf16ToUtf8(bytes, 2, false);
-  } else if (bytes.size() >= 2 && starts("\xFE\xFF", 2)) {
-    utf8 = Utf16ToUtf8(bytes, 2, true);
-  } else {
-    utf8 = std::move(bytes);
-  }
-  text = NormalizeLines(utf8);
+  text = TextFromBytes(std::move(bytes));
   return true;
+}
+
+bool DiskStore::Read(const std::string& path, std::string& bytes) { return ReadBytes(path, bytes); }
+
+bool DiskStore::Write(const std::string& path, const std::string& bytes, std::string& Why) {
+  errno = 0;
+  if (WriteBytes(path, bytes)) return true;
+  // The operating system's description of what went wrong.
+  const int error = errno;
+  Why = error != 0 ? std::generic_category().message(error) : "Input/output error";
+  return false;
+}
+
+bool DiskStore::IsFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(PathFromUtf8(path), ec);
+}
+
+FileStore& Disk() {
+  static DiskStore disk;
+  return disk;
 }
 
 void TGenerator::Err(const std::string& Text) {
@@ -131,16 +151,16 @@ void TGenerator::Err(const std::string& Text) {
 }
 
 std::string TGenerator::FileLoad(const std::string& Addr) {
-  std::string text;
-  if (!ReadTextFile(Addr, text)) {
+  std::string bytes;
+  if (!Files.Read(Addr, bytes)) {
     Err("Load file Error:" + Addr);
     return std::string();
   }
-  return text;
+  return TextFromBytes(std::move(bytes));
 }
 
 bool TGenerator::FileSave(const std::string& Addr, const std::string& Content) {
-  if (!WriteBytes(Addr, NormalizeLines(Content))) {
+  if (!Files.Write(Addr, NormalizeLines(Content))) {
     Err("Save file Error:" + Addr);
     return false;
   }

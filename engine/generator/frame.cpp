@@ -18,6 +18,12 @@ std::string IconName(const Json& component, const char* key) {
 
 const Json& List(const Json& component, const char* key) { return FindPath(component, key); }
 
+bool Flag(const Json& component, const char* key) { return JsonFlag(FindPath(component, key)); }
+
+std::string Written(const Json& component, const char* key) {
+  return WriteJson(FindPath(component, key));
+}
+
 std::string PropsBlock(const std::string& cls, const std::string& name, PropsHead head,
                        std::initializer_list<std::string> args, const std::string& closing,
                        bool end_comment) {

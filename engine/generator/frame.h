@@ -46,6 +46,8 @@ std::string Low(const Json& component, const char* key);        // low(k)
 std::string Code(const Json& component, const char* key);       // code(k): event code
 std::string IconName(const Json& component, const char* key);   // "Icons." + raw(k)
 const Json& List(const Json& component, const char* key);       // a list key's node
+bool Flag(const Json& component, const char* key);              // the value read as a flag
+std::string Written(const Json& component, const char* key);    // the node's written JSON text
 
 // How a props block's head line is written.
 enum class PropsHead {
@@ -58,6 +60,14 @@ enum class PropsHead {
 // The props block appended to DefineVars: begin comment, head line, one
 // row per argument at Tab 2 (each given whole, separator included), the
 // closing line and the end comment.
+//
+// Emitters read their keys inside the braced argument list:
+//   DefineVars += PropsBlock("TextProps", N, PropsHead::kNew, {
+//       "text: " + Q(JsonData, "text") + ",",
+//       "height: " + Text(JsonData, "height") + ",",
+//   });
+// The elements of a braced list are evaluated left to right, so the keys are
+// read in the order of the rows, and a failed read appends nothing.
 std::string PropsBlock(const std::string& cls, const std::string& name, PropsHead head,
                        std::initializer_list<std::string> args,
                        const std::string& closing = ");", bool end_comment = true);

@@ -5,10 +5,11 @@
 namespace quorvel {
 
 TGenerator::TGenerator(std::string SourcePath, std::string DestinationPath, ProjectType Project,
-                       std::string ProjectPages)
+                       std::string ProjectPages, FileStore& Store)
     : SrcPath(std::move(SourcePath)),
       DstPath(std::move(DestinationPath)),
       Prj(std::move(Project)),
+      Files(Store),
       Json_(std::move(ProjectPages)) {}
 
 // The document is parsed at the first page access and kept: every caller
@@ -38,7 +39,6 @@ Json TGenerator::GetPageJSON(int32_t Index) { return PageAt(Index); }
 // closing mark after its opening mark. Runs in linear time in the text.
 std::string TGenerator::RegexStarFinder(const std::string& Key, const std::string& Replacement,
                                         const std::string& Src) {
-  Regex = MarkerPattern{Key};
   const std::string open = "/**" + Key + "*/";
   const std::string close = "/*" + Key + "**/";
   // Where the key sits inside each mark: only there does "." match anything.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "generator/files.h"
 #include "generator/json.h"
 
 namespace quorvel {
@@ -25,19 +26,14 @@ struct ProjectType {
   std::string Icon;
 };
 
-// The compiled form of a marker-block key, kept by the latest
-// RegexStarFinder call.
-struct MarkerPattern {
-  std::string Key;
-};
-
 class TGenerator {
  public:
   // SourcePath: the template folder; DestinationPath: the project source
   // folder (both ending in SLASH); ProjectPages: the whole document as JSON
-  // text. Touches no file and parses nothing.
+  // text; Store: where files are read and written (the disk, or a store of
+  // a test). Touches no file and parses nothing.
   TGenerator(std::string SourcePath, std::string DestinationPath, ProjectType Project,
-             std::string ProjectPages);
+             std::string ProjectPages, FileStore& Store = Disk());
 
   // Number of elements of the document's "pages"; raises when it has none.
   int32_t GetPageCount();
@@ -54,16 +50,14 @@ class TGenerator {
   const std::string& DefineVarsText() const { return DefineVars; }
   const std::string& InitVarsText() const { return InitVars; }
   const std::string& LastDefineText() const { return LastDefine; }
-  void ResetAccumulators() {
-    DefineVars.clear();
-    LastDefine.clear();
-    InitVars.clear();
-  }
 
   // Helpers (files, markers).
   static void Err(const std::string& Text);
-  static std::string FileLoad(const std::string& Addr);
-  static bool FileSave(const std::string& Addr, const std::string& Content);
+  // A text file as lines ending CR LF; a file that cannot be read reports
+  // itself and gives empty text.
+  std::string FileLoad(const std::string& Addr);
+  // Writes Content with CR LF line ends; reports a failure and gives false.
+  bool FileSave(const std::string& Addr, const std::string& Content);
   std::string RegexStarFinder(const std::string& Key, const std::string& Replacement,
                               const std::string& Src);
 
@@ -76,8 +70,22 @@ class TGenerator {
   std::string MakeRow(const Json& JsonData);
   std::string MakeGrid(const Json& JsonData);
   std::string MakeCol(const Json& JsonData);
+  std::string MakeAppBar(const Json& JsonData);
+  std::string MakeNav(const Json& JsonData);
+  std::string MakeImage(const Json& JsonData);
+  std::string MakeButton(const Json& JsonData);
+  std::string MakeCircleButton(const Json& JsonData);
+  std::string MakeToggle(const Json& JsonData);
+  std::string MakeInput(const Json& JsonData);
+  std::string MakeDropdown(const Json& JsonData);
 
  private:
+  // The steps of MakePage: the components into the slots and the body
+  // (the body's CHILD mark is used up), and the other pages' imports.
+  void PlaceComponents(const Json& JPage, std::string& SourceCode, std::string& BaseCode);
+  std::string PagesImport(int32_t Index);
+  // The row of the macOS feature set.
+  std::string MakeOlderRow(const Json& JsonData);
   // The parsed document, made once from Json on first use.
   const Json& Document();
   // Page Index of the document without copying it; raises when there is none.
@@ -86,7 +94,7 @@ class TGenerator {
   std::string SrcPath;
   std::string DstPath;
   ProjectType Prj;
-  std::optional<MarkerPattern> Regex;
+  FileStore& Files;
   std::string Json_;  // the project document as JSON text ("Json")
   std::string InitVars;
   std::string DefineVars;

@@ -1,6 +1,7 @@
 // The page builder: one lib/pages/<name>.dart per page.
 #include "generator/frame.h"
 #include "generator/generator.h"
+#include "platform/features.h"
 
 namespace quorvel {
 
@@ -38,6 +39,92 @@ std::string MakePading(const std::string& Padding) {
   return w.Text();
 }
 
+namespace {
+
+// The body's frame, from the outside in: optional safe area and scroll
+// view, the container with alignment and padding, the column of the page's
+// components. The components go where CHILD is left.
+std::string BodyFrame(const Json& JPage) {
+  std::string BaseCode = CHILD;
+  if (JsonFlag(FindPath(JPage, "safeArea"))) {
+    Lines w;
+    w.Row(1, "SafeArea(");
+    w.Row(2, "child: " + CHILD);
+    w.Open(1, "),");
+    BaseCode = w.Text();
+  }
+  if (JsonFlag(FindPath(JPage, "scrollable"))) {
+    Lines w;
+    w.Row(0, "SingleChildScrollView(");
+    w.Row(2, "child: " + CHILD);
+    w.Row(2, "),");
+    BaseCode = StrReplace(CHILD, w.Text(), BaseCode);
+  }
+  const std::string Padding = Text(JPage, "padding");
+  const std::string Pad = IsNone(Padding) ? "" : "padding: " + MakePading(Padding);
+  const std::string Align = Text(JPage, "align");
+  const std::string Alg = IsNone(Align) ? "" : "alignment: Alignment.top" + UcFirst(Align) + ",";
+  {
+    Lines w;
+    w.Row(0, "Container(");
+    w.Row(2, Alg);
+    w.Row(2, Pad);
+    w.Row(2, "child:" + CHILD);
+    w.Row(2, "),");
+    BaseCode = StrReplace(CHILD, w.Text(), BaseCode);
+  }
+  {
+    Lines w;
+    w.Row(0, "Column(");
+    w.Row(3, "children: [");
+    w.Row(4, CHILD);
+    w.Row(3, "],");
+    w.Row(3, "),");
+    BaseCode = StrReplace(CHILD, w.Text(), BaseCode);
+  }
+  return BaseCode;
+}
+
+}  // namespace
+
+// A leading app bar fills the app-bar slot, navigation bars fill their own
+// slot, every other component goes to the body's column in order.
+void TGenerator::PlaceComponents(const Json& JPage, std::string& SourceCode,
+                                 std::string& BaseCode) {
+  const Json& Components = FindPath(JPage, "children");
+  const auto JVisuals = Elements(FindPath(Components, "visual"));
+  if (JVisuals.empty()) throw JsonError("The page has no components");
+  size_t S = 0;
+  if (Text(*JVisuals[0], "type") == "appbar") {
+    SourceCode = RegexStarFinder("appbar", GetComponent(*JVisuals[0]), SourceCode);
+    S = 1;
+  } else {
+    SourceCode = RegexStarFinder("appbar", EOL, SourceCode);
+  }
+  for (size_t I = S; I < JVisuals.size(); ++I) {
+    const bool IsNav = !kMacOS && Text(*JVisuals[I], "type") == "nav";
+    if (IsNav) {
+      SourceCode = RegexStarFinder("navbar", GetComponent(*JVisuals[I]), SourceCode);
+    } else {
+      BaseCode = StrReplace(CHILD, GetComponent(*JVisuals[I]) + EOL + Tab(4) + CHILD, BaseCode);
+    }
+  }
+  BaseCode = StrReplace(CHILD, "", BaseCode);
+}
+
+// The imports of every other page. Only the other pages' names are needed:
+// they are read in place rather than from copies, which would make a build
+// quadratic in the pages' size.
+std::string TGenerator::PagesImport(int32_t Index) {
+  std::string Imports;
+  const int32_t Count = GetPageCount();
+  for (int32_t I = 0; I < Count; ++I) {
+    if (I == Index) continue;
+    Imports += EOL + "import " + Q(Text(PageAt(I), "name") + ".dart") + " ;";
+  }
+  return Imports;
+}
+
 bool TGenerator::MakePage(int32_t Index, const std::string& CurrentPageName) {
   try {
     CurrPageName = CurrentPageName;
@@ -50,83 +137,16 @@ bool TGenerator::MakePage(int32_t Index, const std::string& CurrentPageName) {
       Err("invalide page name ...");
       return false;
     }
+    // DstPath ends in SLASH already: the path holds two delimiters in a row
+    // ("src//lib"), which every file system reads as one, and error lines
+    // show it as built.
     const std::string PagesFolder = DstPath + SLASH + "lib" + SLASH + "pages" + SLASH;
     if (PageTemplate.empty()) PageTemplate = FileLoad(PagesFolder + "page.dart");
     std::string SourceCode = PageTemplate;
 
-    // The body, from the outside in; each layer takes the place of CHILD.
-    std::string BaseCode = CHILD;
-    if (JsonFlag(FindPath(JPage, "safeArea"))) {
-      Lines w;
-      w.Row(1, "SafeArea(");
-      w.Row(2, "child: " + CHILD);
-      w.Open(1, "),");
-      BaseCode = w.Text();
-    }
-    if (JsonFlag(FindPath(JPage, "scrollable"))) {
-      Lines w;
-      w.Row(0, "SingleChildScrollView(");
-      w.Row(2, "child: " + CHILD);
-      w.Row(2, "),");
-      BaseCode = StrReplace(CHILD, w.Text(), BaseCode);
-    }
-    const std::string Padding = Text(JPage, "padding");
-    const std::string Pad = IsNone(Padding) ? "" : "padding: " + MakePading(Padding);
-    const std::string Align = Text(JPage, "align");
-    const std::string Alg = IsNone(Align) ? "" : "alignment: Alignment.top" + UcFirst(Align) + ",";
-    {
-      Lines w;
-      w.Row(0, "Container(");
-      w.Row(2, Alg);
-      w.Row(2, Pad);
-      w.Row(2, "child:" + CHILD);
-      w.Row(2, "),");
-      BaseCode = StrReplace(CHILD, w.Text(), BaseCode);
-    }
-    {
-      Lines w;
-      w.Row(0, "Column(");
-      w.Row(3, "children: [");
-      w.Row(4, CHILD);
-      w.Row(3, "],");
-      w.Row(3, "),");
-      BaseCode = StrReplace(CHILD, w.Text(), BaseCode);
-    }
-
-    // The app-bar slot takes a leading app bar; the rest goes to the column,
-    // but for navigation bars, which fill their own slot.
-    const Json& JCompnents = FindPath(JPage, "children");
-    const auto JVisuals = Elements(FindPath(JCompnents, "visual"));
-    if (JVisuals.empty()) throw JsonError("The page has no components");
-    size_t S = 0;
-    if (Text(*JVisuals[0], "type") == "appbar") {
-      SourceCode = RegexStarFinder("appbar", GetComponent(*JVisuals[0]), SourceCode);
-      S = 1;
-    } else {
-      SourceCode = RegexStarFinder("appbar", EOL, SourceCode);
-    }
-    for (size_t I = S; I < JVisuals.size(); ++I) {
-#ifdef QUORVEL_MACOS_FEATURES
-      const bool IsNav = false;
-#else
-      const bool IsNav = Text(*JVisuals[I], "type") == "nav";
-#endif
-      if (IsNav) {
-        SourceCode = RegexStarFinder("navbar", GetComponent(*JVisuals[I]), SourceCode);
-      } else {
-        BaseCode = StrReplace(CHILD, GetComponent(*JVisuals[I]) + EOL + Tab(4) + CHILD, BaseCode);
-      }
-    }
-    BaseCode = StrReplace(CHILD, "", BaseCode);
-
-    // Only the other pages' names are needed: they are read in place rather
-    // than from copies, which would make a build quadratic in the pages' size.
-    std::string PagesImport;
-    const int32_t Count = GetPageCount();
-    for (int32_t I = 0; I < Count; ++I) {
-      if (I == Index) continue;
-      PagesImport += EOL + "import " + Q(Text(PageAt(I), "name") + ".dart") + " ;";
-    }
+    std::string BaseCode = BodyFrame(JPage);
+    PlaceComponents(JPage, SourceCode, BaseCode);
+    const std::string Imports = PagesImport(Index);
 
     const std::string PageClass = UcFirst(PageName);
     SourceCode = RegexStarFinder("name", PageClass, SourceCode);
@@ -135,7 +155,7 @@ bool TGenerator::MakePage(int32_t Index, const std::string& CurrentPageName) {
     SourceCode = StrReplace("/***property-class***/", DefineVars, SourceCode);
     SourceCode = StrReplace("/***defineVars2***/", InitVars, SourceCode);
     SourceCode = StrReplace("/***lastDefine***/", LastDefine, SourceCode);
-    SourceCode = StrReplace("/***allpages***/", PagesImport, SourceCode);
+    SourceCode = StrReplace("/***allpages***/", Imports, SourceCode);
     SourceCode = StrReplace("Icons.null", "null", SourceCode);
     return FileSave(PagesFolder + PageName + ".dart", SourceCode);
   } catch (const std::exception&) {

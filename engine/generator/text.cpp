@@ -55,14 +55,12 @@ std::vector<std::string> Explode(char delimiter, const std::string& str) {
   return items;
 }
 
-#ifdef QUORVEL_MACOS_FEATURES
 std::string Implode(const std::vector<std::string>& str, const std::string& delimiter) {
   std::string out;
   for (const auto& item : str) out += item + delimiter;
   if (!out.empty()) out.pop_back();
   return out;
 }
-#endif
 
 size_t Utf8SequenceLength(unsigned char c) {
   if (c >= 0xF0 && c < 0xF8) return 4;
@@ -97,15 +95,25 @@ std::string StrReplace(const std::string& old_text, const std::string& new_text,
 }
 
 namespace {
-// Escapes x for a Dart string literal closed by quote.
+// Escapes x for a Dart string literal closed by quote. The page builder
+// later substitutes its markers ("/***...***/", "/**key*/") and "Icons.null"
+// across the whole page, so a literal never holds "/*" or "Icons.null" as
+// written: "/\*" and "Icons\.null" have the same value in Dart.
 std::string DartLiteral(const std::string& x, char quote) {
   static const char kHex[] = "0123456789ABCDEF";
+  static const std::string kIconsNull = "Icons.null";
   std::string out;
   out.reserve(x.size() + 2);
   out.push_back(quote);
-  for (char ch : x) {
+  for (size_t i = 0; i < x.size(); ++i) {
+    const char ch = x[i];
     auto c = static_cast<unsigned char>(ch);
-    if (ch == '\\') {
+    if (ch == '*' && i > 0 && x[i - 1] == '/') {
+      out += "\\*";
+    } else if (ch == 'I' && x.compare(i, kIconsNull.size(), kIconsNull) == 0) {
+      out += "Icons\\.null";
+      i += kIconsNull.size() - 1;
+    } else if (ch == '\\') {
       out += "\\\\";
     } else if (ch == quote) {
       out.push_back('\\');

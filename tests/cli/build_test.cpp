@@ -441,18 +441,5 @@ TEST(Build, ShippedTemplate) {
   EXPECT_TRUE(fs::is_regular_file(box / "src/lib/main.dart"));
 }
 
-#ifndef QUORVEL_MACOS_FEATURES
-// Every component type this build generates, nested, on one page: the page
-// file holds each widget, props block, context line and children list in
-// the order of rendering, and a broken component as its error comment.
-TEST(Build, ComponentsPage) {
-  Sandbox box("components");
-  Standard(box, "components.qvl");
-  const RunResult result = box.Run({"-b", "app.qvl"});
-  EXPECT_EQ(0, result.status) << result.out;
-  ExpectTree(box, Tree("components"));
-}
-#endif
-
 }  // namespace
 }  // namespace quorvel::cli

@@ -1,100 +1,24 @@
-// Container, row, grid and column: golden texts for complete components
-// (nested ones included, to pin the order of the side outputs), and the
-// failures that decide what stays in the page's accumulators.
+// Container, row, grid and column: the failures that decide what stays in
+// the page's accumulators, and how list keys count their elements. Their
+// golden texts are cases below data/emit.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "generator/generator.h"
 #include "generator/json.h"
+#include "emitter_harness.h"
 #include "text_compare.h"
 
 namespace quorvel {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in.good()) << "cannot read " << path;
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-// Expected texts are written with "\n"; every generated line ends CR LF.
-[[maybe_unused]] std::string Crlf(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
-struct Outputs {
-  std::string widget, define_vars, init_vars, last_define;
-};
-
-Outputs Render(const std::string& component_json) {
-  TGenerator g("", "", ProjectType{}, "{}");
-  Outputs o;
-  o.widget = g.GetComponent(ParseJson(component_json));
-  o.define_vars = g.DefineVarsText();
-  o.init_vars = g.InitVarsText();
-  o.last_define = g.LastDefineText();
-  return o;
-}
-
-void ExpectOutputs(const Outputs& expected, const Outputs& actual) {
-  {
-    SCOPED_TRACE("widget text");
-    EXPECT_SAME_TEXT(expected.widget, actual.widget);
-  }
-  {
-    SCOPED_TRACE("DefineVars");
-    EXPECT_SAME_TEXT(expected.define_vars, actual.define_vars);
-  }
-  {
-    SCOPED_TRACE("InitVars");
-    EXPECT_SAME_TEXT(expected.init_vars, actual.init_vars);
-  }
-  {
-    SCOPED_TRACE("LastDefine");
-    EXPECT_SAME_TEXT(expected.last_define, actual.last_define);
-  }
-}
-
-// Each case folder holds component.json and the four expected texts.
-class LayoutGolden : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(LayoutGolden, MatchesGoldenTexts) {
-  const std::string dir = std::string(QUORVEL_TEST_DATA) + "/layout/" + GetParam() + "/";
-  Outputs expected;
-  expected.widget = ReadFile(dir + "widget.txt");
-  expected.define_vars = ReadFile(dir + "define_vars.txt");
-  expected.init_vars = ReadFile(dir + "init_vars.txt");
-  expected.last_define = ReadFile(dir + "last_define.txt");
-  ExpectOutputs(expected, Render(ReadFile(dir + "component.json")));
-}
-
-std::string CaseName(const ::testing::TestParamInfo<const char*>& info) { return info.param; }
-
-INSTANTIATE_TEST_SUITE_P(Container, LayoutGolden,
-                         ::testing::Values("container",              // empty slot as child
-                                           "containers_three_deep"  // unknown type innermost
-                                           ),
-                         CaseName);
+using testing::Crlf;
+using testing::ExpectOutputs;
+using testing::Outputs;
+using testing::Render;
 
 #ifndef QUORVEL_MACOS_FEATURES
-
-INSTANTIATE_TEST_SUITE_P(Lists, LayoutGolden,
-                         ::testing::Values("row",            // slot, unknown, container, JSON null
-                                           "grid",           // integer and real read raw
-                                           "column",         // no children
-                                           "row_in_column"   // nested lists, innermost first
-                                           ),
-                         CaseName);
 
 struct FailureCase {
   const char* what;
@@ -192,10 +116,6 @@ TEST(LayoutChildren, ObjectsCountTheirValuesScalarsCountNothing) {
     EXPECT_SAME_TEXT(Crlf(c.init_vars), Render(json).init_vars);
   }
 }
-
-#else  // QUORVEL_MACOS_FEATURES
-
-INSTANTIATE_TEST_SUITE_P(OlderRow, LayoutGolden, ::testing::Values("row_macos"), CaseName);
 
 #endif
 

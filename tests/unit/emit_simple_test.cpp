@@ -2,30 +2,26 @@
 // GetComponent as the page builder drives them.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "generator/generator.h"
 #include "generator/json.h"
+#include "emitter_harness.h"
 #include "text_compare.h"
 
 namespace quorvel {
 namespace {
 
-std::string Golden(const std::string& name) {
-  const std::string path = std::string(QUORVEL_TEST_DATA) + "/simple/" + name;
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_TRUE(in) << "cannot read " << path;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+using testing::ReadGolden;
+
+std::string Golden(const std::string& kind, const std::string& file) {
+  return ReadGolden(std::string(QUORVEL_TEST_DATA) + "/emit/" + kind + "/" + file);
 }
 
 TGenerator NewGenerator() { return TGenerator("", "", ProjectType{}, "{}"); }
 
-// One complete component of each type. The divider's keys stand out of
-// reading order on purpose: keys are found by name, not by position.
+// One complete component of each type (the same as the golden cases
+// below data/emit).
 const char* const kPreloader =
     R"({"type": "preloader", "name": "loader1", "align": "center", "padding": 8,
         "width": 40, "height": 20, "hide": true, "color": "Colors.blue"})";
@@ -52,19 +48,6 @@ const Complete kComplete[] = {
     {"icon", kIcon, "star"},
     {"divider", kDivider, "line"},
 };
-
-TEST(SimpleEmitters, CompleteComponentMatchesGolden) {
-  for (const auto& c : kComplete) {
-    SCOPED_TRACE(c.kind);
-    TGenerator g = NewGenerator();
-    const std::string widget = g.GetComponent(ParseJson(c.json));
-    EXPECT_SAME_TEXT(Golden(std::string(c.kind) + "_widget.txt"), widget);
-    EXPECT_SAME_TEXT(Golden(std::string(c.kind) + "_props.txt"), g.DefineVarsText());
-    EXPECT_SAME_TEXT("    " + std::string(c.name) + ".context = context;\r\n",
-                     g.LastDefineText());
-    EXPECT_EQ(g.InitVarsText(), "");
-  }
-}
 
 // Every key is read before the first append: whichever key is absent or has
 // no text form, the component becomes its error comment and nothing of it
@@ -108,7 +91,7 @@ TEST(SimpleEmitters, TextWithoutFontFailsAfterEarlierComponentStays) {
             "\"height\" : 1.5000000000000000E+000, \"color\" : \"c\", \"hide\" : true, "
             "\"softWrap\" : true, \"align\" : \"left\", \"maxLine\" : 1, "
             "\"overflow\" : \"clip\", \"size\" : 12, \"weight\" : \"w600\" }' **/");
-  EXPECT_SAME_TEXT(Golden("icon_props.txt"), g.DefineVarsText());
+  EXPECT_SAME_TEXT(Golden("icon", "define_vars.txt"), g.DefineVarsText());
   EXPECT_SAME_TEXT("    star.context = context;\r\n", g.LastDefineText());
 }
 

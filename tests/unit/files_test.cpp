@@ -10,6 +10,9 @@ namespace {
 
 using quorvel::testing::TempDir;
 
+// A generator on the disk, for its file helpers.
+TGenerator Generator() { return TGenerator("", "", ProjectType{}, "{}"); }
+
 TEST(FileSave, LineEndsBecomeCrLf) {
   TempDir dir;
   struct Case { std::string content; std::string bytes; } cases[] = {
@@ -22,7 +25,7 @@ TEST(FileSave, LineEndsBecomeCrLf) {
   };
   for (const auto& c : cases) {
     std::string path = (dir.Path() / "out.txt").string();
-    EXPECT_TRUE(TGenerator::FileSave(path, c.content));
+    EXPECT_TRUE(Generator().FileSave(path, c.content));
     EXPECT_EQ(dir.Read("out.txt"), c.bytes);
   }
 }
@@ -31,7 +34,7 @@ TEST(FileSave, MissingFolderReportsAndFails) {
   TempDir dir;
   std::string path = (dir.Path() / "nope" / "x.dart").string();
   ::testing::internal::CaptureStdout();
-  EXPECT_FALSE(TGenerator::FileSave(path, "x"));
+  EXPECT_FALSE(Generator().FileSave(path, "x"));
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), " - Save file Error:" + path + "\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "nope"));
 }
@@ -47,7 +50,7 @@ TEST(FileLoad, EncodingsAndLineEnds) {
   };
   for (const auto& c : cases) {
     dir.Write("in.txt", c.bytes);
-    EXPECT_EQ(TGenerator::FileLoad((dir.Path() / "in.txt").string()), c.text);
+    EXPECT_EQ(Generator().FileLoad((dir.Path() / "in.txt").string()), c.text);
   }
 }
 
@@ -55,7 +58,7 @@ TEST(FileLoad, MissingFileReportsAndGivesEmptyText) {
   TempDir dir;
   std::string path = (dir.Path() / "missing.dart").string();
   ::testing::internal::CaptureStdout();
-  EXPECT_EQ(TGenerator::FileLoad(path), "");
+  EXPECT_EQ(Generator().FileLoad(path), "");
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), " - Load file Error:" + path + "\r\n");
 }
 

@@ -17,7 +17,7 @@ runner="$PWD/cmake/wine-run.sh"
 trap '"$runner" --stop || true' EXIT
 
 echo "== Windows: cross build in $win_build"
-cmake -S . -B "$win_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B "$win_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=ON \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
 # The wine prefix is made once, before anything runs under wine.
 "$runner"
@@ -26,7 +26,7 @@ cmake --build "$win_build"
 # Every group runs even when one before it failed; the result sums them up.
 result=0
 echo "== Windows: tests of the cross build under wine"
-ctest --test-dir "$win_build" --output-on-failure || result=1
+ctest --test-dir "$win_build" --output-on-failure --no-tests=error || result=1
 
 echo "== Windows: end-to-end tests against quorvel.exe under wine"
 QUORVEL_EXE="$(realpath "$win_build/quorvel.exe")" QUORVEL_RUNNER="$runner" \

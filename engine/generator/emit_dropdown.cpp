@@ -1,0 +1,9 @@
+// Drop-down emitter.
+#include "generator/frame.h"
+#include "generator/generator.h"
+
+namespace quorvel {
+
+std::string TGenerator::MakeDropdown(const Json&) { throw JsonError("no emitter yet"); }
+
+}  // namespace quorvel

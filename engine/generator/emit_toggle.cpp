@@ -1,0 +1,9 @@
+// Toggle emitter.
+#include "generator/frame.h"
+#include "generator/generator.h"
+
+namespace quorvel {
+
+std::string TGenerator::MakeToggle(const Json&) { throw JsonError("no emitter yet"); }
+
+}  // namespace quorvel

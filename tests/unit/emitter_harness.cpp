@@ -1,0 +1,89 @@
+#include "emitter_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "text_compare.h"
+
+namespace quorvel::testing {
+
+std::string ReadOptional(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string ReadGolden(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in.good()) << "cannot read " << path;
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+std::string Crlf(const std::string& s) {
+  std::string out;
+  out.reserve(s.size() + s.size() / 16);
+  for (char c : s) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+Outputs Render(const std::string& component_json, FileStore& Files) {
+  TGenerator g("", "src/", ProjectType{}, "{}", Files);
+  Outputs o;
+  o.widget = g.GetComponent(ParseJson(component_json));
+  o.define_vars = g.DefineVarsText();
+  o.init_vars = g.InitVarsText();
+  o.last_define = g.LastDefineText();
+  return o;
+}
+
+Outputs Render(const std::string& component_json) {
+  MemoryStore files;
+  return Render(component_json, files);
+}
+
+void ExpectOutputs(const Outputs& expected, const Outputs& actual) {
+  {
+    SCOPED_TRACE("widget text");
+    EXPECT_SAME_TEXT(expected.widget, actual.widget);
+  }
+  {
+    SCOPED_TRACE("DefineVars");
+    EXPECT_SAME_TEXT(expected.define_vars, actual.define_vars);
+  }
+  {
+    SCOPED_TRACE("InitVars");
+    EXPECT_SAME_TEXT(expected.init_vars, actual.init_vars);
+  }
+  {
+    SCOPED_TRACE("LastDefine");
+    EXPECT_SAME_TEXT(expected.last_define, actual.last_define);
+  }
+}
+
+bool MemoryStore::Read(const std::string& path, std::string& bytes) {
+  auto it = Files.find(path);
+  if (it == Files.end()) return false;
+  bytes = it->second;
+  return true;
+}
+
+bool MemoryStore::Write(const std::string& path, const std::string& bytes, std::string& Why) {
+  if (Failing.count(path) != 0) {
+    Why = "No space left on device";
+    return false;
+  }
+  Files[path] = bytes;
+  return true;
+}
+
+bool MemoryStore::IsFolder(const std::string& path) { return Folders.count(path) != 0; }
+
+}  // namespace quorvel::testing

@@ -1,0 +1,51 @@
+// What the emitter tests share: golden files, a component rendered through
+// GetComponent with the four texts it leaves, and a file store in memory.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "generator/files.h"
+#include "generator/generator.h"
+#include "generator/json.h"
+
+namespace quorvel::testing {
+
+// A file as bytes; an empty text (and a test failure) when it is missing.
+std::string ReadGolden(const std::string& path);
+// A file as bytes; empty text when it is missing (an expected text that
+// is empty need not have a file).
+std::string ReadOptional(const std::string& path);
+
+// Text written with "\n" line ends, given CR LF ones.
+std::string Crlf(const std::string& s);
+
+// What one component leaves: its widget text and the three accumulators.
+struct Outputs {
+  std::string widget, define_vars, init_vars, last_define;
+};
+
+// Renders the component through GetComponent of a fresh generator whose
+// project source folder is "src/" in Files.
+Outputs Render(const std::string& component_json, FileStore& Files);
+Outputs Render(const std::string& component_json);
+
+// Expects the four texts, naming the one that differs.
+void ExpectOutputs(const Outputs& expected, const Outputs& actual);
+
+// Files in memory, by path. Writes to a path in Failing fail; folders are
+// the paths in Folders (and a file's folder is not made by writing it).
+class MemoryStore : public FileStore {
+ public:
+  bool Read(const std::string& path, std::string& bytes) override;
+  bool Write(const std::string& path, const std::string& bytes, std::string& Why) override;
+  bool IsFolder(const std::string& path) override;
+  using FileStore::Write;
+
+  std::map<std::string, std::string> Files;
+  std::set<std::string> Folders;
+  std::set<std::string> Failing;
+};
+
+}  // namespace quorvel::testing
