@@ -62,6 +62,26 @@ test('parse: a folder without Dart files fails, a path that does not exist is re
   assert.equal(check(fixtures, 'parse', 'parse/no-such-folder').status, 2);
 });
 
+test('bangs: needed assertions, fields, assigned, dynamic and shadowed locals pass', () => {
+  const r = check(fixtures, 'bangs', 'bangs/good');
+  sameLines(r.lines, ['dartcheck bangs: 1 files, 0 problems']);
+  assert.equal(r.status, 0);
+});
+
+test('bangs: an assertion after a promoting "!" or null check is named', () => {
+  const r = check(fixtures, 'bangs', 'bangs/bad');
+  const drop = "is already non-null here: drop the '!' near:";
+  sameLines(r.lines, [
+    `bangs/bad/promoted.dart:8:10: 'shadows' ${drop} expect(shadows![0].blurRadius, 6); // marked`,
+    `bangs/bad/promoted.dart:9:13: 'shadows' ${drop} expect('\${shadows![1].color}', 'red'); // marked`,
+    `bangs/bad/promoted.dart:20:10: 'text' ${drop} return text!.substring(count!); // both marked`,
+    `bangs/bad/promoted.dart:20:26: 'count' ${drop} ...urn text!.substring(count!); // both marked`,
+    `bangs/bad/promoted.dart:25:11: 'name' ${drop} print(name!.length); // marked`,
+    'dartcheck bangs: 1 files, 5 problems',
+  ]);
+  assert.equal(r.status, 1);
+});
+
 test('members: a page that uses only what the template declares passes', () => {
   // Inherited fields, a mixin's field, getters, a setter, an extension
   // method, super and this parameters, Object members; page.dart is the page

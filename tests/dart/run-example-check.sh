@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the example app with the built tool in a scratch folder and runs
-# both Dart checks on the generated project.
+# the Dart checks on the generated project.
 # Usage: run-example-check.sh <quorvel executable> <example project file>
 set -euo pipefail
 tool="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -34,5 +34,6 @@ while IFS= read -r page; do
   fi
 done < <(node -e 'for (const p of JSON.parse(require("fs").readFileSync(process.argv[1], "utf8")).pages) console.log(p.name)' "$project")
 node "$checker" parse "$work/src" || checks=1
+node "$checker" bangs "$work/src" || checks=1
 node "$checker" members --template "$template" "$work/src" || checks=1
 [ "$status" -eq 0 ] && [ "$checks" -eq 0 ]

@@ -9,6 +9,10 @@
 //       For every page of a generated project, checks that each member used
 //       on a props object, and each named argument of a props constructor
 //       call, exists in that class of the template.
+//   node check.mjs bangs <dir-or-file>...
+//       Finds "x!" on a local variable that an earlier "x!" or null check of
+//       the same block already made non-null: the analyzer warns there
+//       (unnecessary_non_null_assertion), and flutter analyze fails on it.
 //
 // Exit status: 0 when every check passes, 1 when a check finds a problem,
 // 2 for a wrong command line or a path that does not exist.
@@ -111,31 +115,39 @@ function syntaxProblems(root) {
   return found;
 }
 
-async function runParse(args) {
-  if (args.length === 0) throw new UsageError('parse needs at least one file or folder');
+// Runs a check over every .dart file named on the command line (folders are
+// searched whole). `problemsOf` gives the report lines of one file; `summary`
+// words the last line from the counts of files, files with problems and
+// problems.
+async function checkFiles(command, args, problemsOf, summary) {
+  if (args.length === 0) throw new UsageError(`${command} needs at least one file or folder`);
   const files = args.flatMap(dartFiles);
   const parser = await makeParser();
   let problems = 0;
   let badFiles = 0;
   for (const file of files) {
     const { text, tree } = parseFile(parser, file);
-    const found = syntaxProblems(tree.rootNode);
-    if (found.length > 0) badFiles++;
-    for (const node of found) {
-      const w = where(file, text, node);
-      const what = node.isMissing ? `missing "${node.type}"` : 'syntax error';
-      console.log(`${w.at}: ${what} near: ${w.near}`);
-      problems++;
-    }
+    const lines = problemsOf(file, text, tree);
     tree.delete();
+    if (lines.length > 0) badFiles++;
+    for (const line of lines) console.log(line);
+    problems += lines.length;
   }
   if (files.length === 0) {
-    console.log(`dartcheck parse: no .dart file found in ${args.join(' ')}`);
+    console.log(`dartcheck ${command}: no .dart file found in ${args.join(' ')}`);
     return 1;
   }
-  console.log(`dartcheck parse: ${files.length} files, ${badFiles} with errors, ${problems} problems`);
+  console.log(`dartcheck ${command}: ${summary(files.length, badFiles, problems)}`);
   return problems === 0 ? 0 : 1;
 }
+
+const runParse = (args) => checkFiles('parse', args,
+  (file, text, tree) => syntaxProblems(tree.rootNode).map((node) => {
+    const w = where(file, text, node);
+    const what = node.isMissing ? `missing "${node.type}"` : 'syntax error';
+    return `${w.at}: ${what} near: ${w.near}`;
+  }),
+  (files, badFiles, problems) => `${files} files, ${badFiles} with errors, ${problems} problems`);
 
 // ---------------------------------------------------------------------------
 // Classes of the template.
@@ -519,14 +531,225 @@ async function runMembers(args) {
   return problems === 0 ? 0 : 1;
 }
 
+// ---------------------------------------------------------------------------
+// Null assertions that flow analysis makes unnecessary.
+//
+// Only the plainest cases are found, so that nothing is reported that the
+// analyzer would accept: the variable is a local or a parameter declared
+// with an explicit nullable type (never late, never assigned after its
+// declaration), and both the promoting "x!" (or null check) and the later
+// "x!" stand in statements of one block, outside any closure or nested
+// block. Promotions:
+//   - a statement that always evaluates "x!" (no ?., ??, &&, || or ?: on
+//     the way) promotes x for the statements after it;
+//   - "if (x == null) return/throw ...;" without else promotes x after it;
+//   - "if (x != null) { ... }" promotes x inside its block.
+
+// Nodes through which a later "x!" is still in the statement's own scope.
+const FLAT = new Set([
+  'expression_statement', 'local_variable_declaration',
+  'initialized_variable_definition', 'initialized_identifier',
+  'initialized_identifier_list', 'return_statement', 'argument', 'arguments',
+  'argument_part', 'named_argument', 'selector',
+  'unconditional_assignable_selector', 'conditional_assignable_selector',
+  'index_selector', 'parenthesized_expression', 'assignment_expression',
+  'assignable_expression', 'equality_expression', 'relational_expression',
+  'additive_expression', 'multiplicative_expression', 'logical_and_expression',
+  'logical_or_expression', 'if_null_expression', 'conditional_expression',
+  'list_literal', 'set_or_map_literal', 'pair', 'await_expression',
+  'throw_expression', 'string_literal', 'template_substitution',
+]);
+
+// Of those, the ones whose operands are always evaluated.
+const ALWAYS = new Set([...FLAT].filter((t) => ![
+  'conditional_assignable_selector', 'logical_and_expression',
+  'logical_or_expression', 'if_null_expression', 'conditional_expression',
+].includes(t)));
+
+// Null-aware tokens: what follows them in a chain may not run.
+const NULL_AWARE = new Set(['?.', '?..', '?[', 'conditional_assignable_selector']);
+
+function* descendants(node) {
+  for (const c of node.children) {
+    yield c;
+    yield* descendants(c);
+  }
+}
+
+// "x!" sites in a statement: the identifier x, as a variable (not ".x" or a
+// label), directly followed by a "!" selector; only sites whose path up to
+// the statement stays in `allowed`.
+function bangSites(stmt, allowed) {
+  const sites = [];
+  for (const node of descendants(stmt)) {
+    if (node.type !== 'identifier' || isSelectorTarget(node)) continue;
+    const next = node.nextSibling;
+    if (next?.type !== 'selector' || next.childCount !== 1 || next.child(0).type !== '!') continue;
+    let up = node.parent;
+    while (up && up.id !== stmt.id && allowed.has(up.type)) up = up.parent;
+    if (up?.id === stmt.id && allowed.has(stmt.type)) sites.push(node);
+  }
+  return sites;
+}
+
+// The x of a condition "x == null" or "null == x" (op "==" or "!=").
+function nullComparedName(cond, op) {
+  if (cond?.type !== 'equality_expression') return null;
+  const parts = named(cond);
+  if (parts.length !== 3 || parts[1].text !== op) return null;
+  if (parts[0].type === 'identifier' && parts[2].type === 'null_literal') return parts[0].text;
+  if (parts[2].type === 'identifier' && parts[0].type === 'null_literal') return parts[2].text;
+  return null;
+}
+
+// Condition and then-branch of an if statement without else.
+function ifParts(stmt) {
+  if (stmt.type !== 'if_statement' || stmt.children.some((c) => c.type === 'else')) return null;
+  const parts = named(stmt);
+  return parts.length === 2 ? { cond: parts[0], then: parts[1] } : null;
+}
+
+// Does a statement always leave the block: return or throw, alone or as the
+// last statement of a block?
+function alwaysExits(stmt) {
+  if (stmt.type === 'block') {
+    const last = named(stmt).at(-1);
+    return last != null && alwaysExits(last);
+  }
+  if (stmt.type === 'return_statement') return true;
+  return stmt.type === 'expression_statement' && named(stmt)[0]?.type === 'throw_expression';
+}
+
+// Names a declaration statement declares, each with "declared T?, not late".
+function declaredNames(stmt) {
+  const out = new Map();
+  if (stmt.type !== 'local_variable_declaration') return out;
+  const def = firstOfType(stmt, 'initialized_variable_definition');
+  if (!def) {
+    // Patterns and anything else: names unknown, never promotable here.
+    for (const n of descendants(stmt)) if (n.type === 'identifier') out.set(n.text, false);
+    return out;
+  }
+  const late = def.children.some((c) => c.type === 'late') || stmt.children.some((c) => c.type === 'late');
+  let nullable = false;
+  for (const c of def.children) {
+    if (c.type === 'identifier') break;
+    if (c.type === 'nullable_type') nullable = true;
+    if (c.type === 'inferred_type') nullable = false;
+  }
+  // The first name stands directly in the definition, before its "=";
+  // further names ("a = 1, b") each have their own initialized_identifier.
+  const first = firstOfType(def, 'identifier');
+  if (first) out.set(first.text, nullable && !late);
+  for (const c of named(def)) {
+    if (c.type !== 'initialized_identifier') continue;
+    const id = named(c)[0];
+    if (id?.type === 'identifier') out.set(id.text, nullable && !late);
+  }
+  return out;
+}
+
+// Plain parameters (not this./super.) of the function whose body is the
+// block: name -> declared with a nullable type.
+function parametersOf(block) {
+  const out = new Map();
+  const body = block.parent;
+  let list = null;
+  if (body?.type === 'function_expression_body') {
+    list = firstOfType(body.parent, 'formal_parameter_list');
+  } else if (body?.type === 'function_body') {
+    let sig = body.previousNamedSibling;
+    if (sig?.type === 'method_signature') sig = named(sig)[0];
+    if (sig?.type === 'function_signature') list = firstOfType(sig, 'formal_parameter_list');
+  }
+  if (!list) return out;
+  for (const p of descendants(list)) {
+    if (p.type !== 'formal_parameter') continue;
+    const id = p.childForFieldName('name') ||
+      named(p).filter((c) => c.type === 'identifier').at(-1);
+    if (!id || firstOfType(p, 'constructor_param') || firstOfType(p, 'super_formal_parameter')) continue;
+    out.set(id.text, p.children.some((c) => c.type === 'nullable_type'));
+  }
+  return out;
+}
+
+// Is x assigned anywhere in a subtree ("x = ", "x ??= ", "x++", patterns)?
+function assignedIn(root, x) {
+  for (const n of descendants(root)) {
+    if (n.type === 'assignable_expression') {
+      const parts = n.children;
+      if (parts.length === 1 && parts[0].type === 'identifier' && parts[0].text === x) return true;
+    }
+    if (n.type === 'pattern_assignment' &&
+        [...descendants(n)].some((d) => d.type === 'identifier' && d.text === x)) return true;
+  }
+  return false;
+}
+
+// Can x be promoted at statement `index` of `block`: a nullable local
+// declared before it in the block, or a nullable parameter of the function
+// the block is the body of, and never assigned?
+function promotable(block, index, x) {
+  const stmts = named(block);
+  for (let i = index - 1; i >= 0; i--) {
+    const names = declaredNames(stmts[i]);
+    if (names.has(x)) return names.get(x) && !assignedIn(block, x);
+  }
+  const params = parametersOf(block);
+  return params.get(x) === true && !assignedIn(block, x);
+}
+
+function unneededBangs(root) {
+  const found = [];
+  for (const block of descendants(root)) {
+    if (block.type !== 'block') continue;
+    const promoted = new Set();
+    // The block of "if (x != null) { ... }" starts with x promoted.
+    const holder = block.parent;
+    const outer = holder?.parent;
+    const ifs = holder && ifParts(holder);
+    if (ifs && ifs.then.id === block.id && outer?.type === 'block') {
+      const x = nullComparedName(ifs.cond, '!=');
+      const at = named(outer).findIndex((s) => s.id === holder.id);
+      if (x && promotable(outer, at, x)) promoted.add(x);
+    }
+    named(block).forEach((stmt, index) => {
+      for (const site of bangSites(stmt, FLAT)) {
+        if (promoted.has(site.text)) found.push(site);
+      }
+      for (const x of declaredNames(stmt).keys()) promoted.delete(x);
+      const candidates = [];
+      if (![...descendants(stmt)].some((n) => NULL_AWARE.has(n.type))) {
+        candidates.push(...bangSites(stmt, ALWAYS).map((s) => s.text));
+      }
+      const exit = ifParts(stmt);
+      if (exit && alwaysExits(exit.then)) {
+        const x = nullComparedName(exit.cond, '==');
+        if (x) candidates.push(x);
+      }
+      for (const x of candidates) if (promotable(block, index, x)) promoted.add(x);
+    });
+  }
+  return found;
+}
+
+const runBangs = (args) => checkFiles('bangs', args,
+  (file, text, tree) => unneededBangs(tree.rootNode).map((site) => {
+    const w = where(file, text, site);
+    return `${w.at}: '${site.text}' is already non-null here: drop the '!' near: ${w.near}`;
+  }),
+  (files, badFiles, problems) => `${files} files, ${problems} problems`);
+
 const USAGE = `usage: node check.mjs parse <dir-or-file>...
-       node check.mjs members --template <template-dir> <generated-dir>...`;
+       node check.mjs members --template <template-dir> <generated-dir>...
+       node check.mjs bangs <dir-or-file>...`;
 
 async function main(argv) {
   const [command, ...args] = argv;
   try {
     if (command === 'parse') return await runParse(args);
     if (command === 'members') return await runMembers(args);
+    if (command === 'bangs') return await runBangs(args);
     throw new UsageError(command ? `unknown command: ${command}` : 'no command given');
   } catch (e) {
     if (!(e instanceof UsageError)) throw e;
