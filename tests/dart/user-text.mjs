@@ -1,9 +1,10 @@
 #!/usr/bin/env node
 // User text reaches the Dart code intact: builds a project whose texts hold
-// quotes, "$", backslashes, line breaks, control characters and comment
-// marks, then checks that the generated pages parse, that every text
-// component's literal decodes back to exactly the project's text, and that no
-// error comment swallows the code after it.
+// quotes, "$", backslashes, line breaks, control characters, comment marks,
+// the page template's markers and "Icons.null", then checks that the
+// generated pages parse, that every text component's literal decodes back to
+// exactly the project's text, and that no error comment swallows the code
+// after it.
 // Usage: node user-text.mjs <quorvel executable> <project file>
 import fs from 'node:fs';
 import os from 'node:os';
