@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "generator/files.h"
 #include "generator/json.h"
@@ -84,6 +85,8 @@ class TGenerator {
   // (the body's CHILD mark is used up), and the other pages' imports.
   void PlaceComponents(const Json& JPage, std::string& SourceCode, std::string& BaseCode);
   std::string PagesImport(int32_t Index);
+  // True when a page before Index has the name Folded, ignoring case.
+  bool EarlierPageNamed(int32_t Index, const std::string& Folded);
   // The row of the macOS feature set.
   std::string MakeOlderRow(const Json& JsonData);
   // The parsed document, made once from Json on first use.
@@ -101,6 +104,8 @@ class TGenerator {
   std::string LastDefine;
   std::string PageTemplate;
   std::string CurrPageName;
+  // Every page's name lower-cased, in page order; made at first use.
+  std::vector<std::string> FoldedPageNames;
   std::optional<quorvel::Json> Parsed;
 };
 

@@ -2,6 +2,7 @@
 #include "generator/frame.h"
 #include "generator/generator.h"
 #include "platform/features.h"
+#include "platform/platform.h"
 
 namespace quorvel {
 
@@ -10,9 +11,20 @@ namespace {
 bool IsNone(const std::string& s) { return s.empty() || s == "null" || s == "Null"; }
 
 // A page name becomes a file name in lib/pages: it must not lead anywhere
-// else, and "page" is the template itself.
-bool ValidPageName(const std::string& name) {
-  if (name == "page") return false;
+// else, and must not name the template itself ("page.dart") or a Windows
+// device, in any letter case: the same project builds alike on case-
+// insensitive file systems. Folded: the name lower-cased.
+bool ValidPageName(const std::string& name, const std::string& folded) {
+  if (folded == "page") return false;
+  // Windows reserves the device names whatever extension follows.
+  const std::string stem = folded.substr(0, folded.find('.'));
+  for (const char* device : {"con", "prn", "aux", "nul"}) {
+    if (stem == device) return false;
+  }
+  if (stem.size() == 4 && (stem.compare(0, 3, "com") == 0 || stem.compare(0, 3, "lpt") == 0) &&
+      stem[3] >= '1' && stem[3] <= '9') {
+    return false;
+  }
   for (char c : name) {
     if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32) return false;
   }
@@ -125,6 +137,20 @@ std::string TGenerator::PagesImport(int32_t Index) {
   return Imports;
 }
 
+bool TGenerator::EarlierPageNamed(int32_t Index, const std::string& Folded) {
+  if (FoldedPageNames.empty()) {
+    const int32_t Count = GetPageCount();
+    for (int32_t I = 0; I < Count; ++I) {
+      const Json* Name = FindPathOrNull(PageAt(I), "name");
+      FoldedPageNames.push_back(Name == nullptr ? std::string() : platform::Utf8Lower(JsonText(*Name)));
+    }
+  }
+  for (int32_t I = 0; I < Index && I < static_cast<int32_t>(FoldedPageNames.size()); ++I) {
+    if (FoldedPageNames[I] == Folded) return true;
+  }
+  return false;
+}
+
 bool TGenerator::MakePage(int32_t Index, const std::string& CurrentPageName) {
   try {
     CurrPageName = CurrentPageName;
@@ -133,7 +159,10 @@ bool TGenerator::MakePage(int32_t Index, const std::string& CurrentPageName) {
     LastDefine.clear();
     InitVars.clear();
     const std::string PageName = Text(JPage, "name");
-    if (!ValidPageName(PageName)) {
+    // A name that an earlier page has, ignoring case, would overwrite that
+    // page's file: the first page keeps it.
+    const std::string Folded = platform::Utf8Lower(PageName);
+    if (!ValidPageName(PageName, Folded) || EarlierPageNamed(Index, Folded)) {
       Err("invalide page name ...");
       return false;
     }

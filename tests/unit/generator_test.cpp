@@ -281,6 +281,15 @@ TEST(MakePage, FailuresWriteNoFile) {
       {Page("a\\\\b", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
       {Page("c:x", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
       {Page("a\\nb", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      // Case-insensitive file systems: "Page.dart" would overwrite the template.
+      {Page("Page", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("PAGE", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      // Windows device names, whatever follows the first ".".
+      {Page("NUL", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("con.x", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("Com1", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("lpt9", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("aux.dart", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
       {Page("a", ""), " - Error to make page by index0\r\n"},                      // empty visual
       {Page("a", R"("null")"), " - Error to make page by index0\r\n"},            // slot without type
 #ifndef QUORVEL_MACOS_FEATURES
@@ -301,6 +310,34 @@ TEST(MakePage, FailuresWriteNoFile) {
     for (auto& e : std::filesystem::recursive_directory_iterator(f.dst.Path())) files += e.is_regular_file();
     EXPECT_EQ(files, 1) << c.page;  // only the template
   }
+}
+
+// Names that only look like reserved ones are pages like any other.
+TEST(MakePage, NamesNearReservedOnesAreWritten) {
+  for (const char* name : {"pages", "console", "com0", "com10", "lpt", "nulls", "my.page"}) {
+    Fixture f;
+    auto g = f.Make(PageDoc(Page(name, R"({ "type" : "null" })")));
+    EXPECT_TRUE(g.MakePage(0, name)) << name;
+    EXPECT_TRUE(f.dst.Exists(std::string("lib/pages/") + name + ".dart")) << name;
+  }
+}
+
+// A later page whose name equals an earlier one's, ignoring case, would
+// overwrite its file: it fails, and the first page keeps its file.
+TEST(MakePage, DuplicateNamesKeepTheFirstPage) {
+  Fixture f;
+  auto g = f.Make(PageDoc(Page("home", R"({ "type" : "null" })") + ", " +
+                          Page("Home", R"({ "type" : "Text" })") + ", " +
+                          Page("home", R"({ "type" : "Text" })")));
+  EXPECT_TRUE(g.MakePage(0, "home"));
+  const std::string first = f.dst.Read("lib/pages/home.dart");
+  for (int32_t i : {1, 2}) {
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(g.MakePage(i, "x"));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), " - invalide page name ...\r\n");
+  }
+  EXPECT_EQ(first, f.dst.Read("lib/pages/home.dart"));
+  EXPECT_FALSE(f.dst.Exists("lib/pages/Home.dart"));
 }
 
 TEST(MakePage, AnotherPageWithoutNameFailsThePage) {

@@ -1,0 +1,38 @@
+import 'package:flutter/material.dart';
+
+import 'Page.dart' ;
+import 'HOME.dart' ;
+import 'nul.dart' ;
+
+class Home extends StatefulWidget {
+  @override
+  State<StatefulWidget> createState() => _HomeState();
+}
+
+class _HomeState extends State<Home> {
+
+
+  @override
+  Widget build(BuildContext context) {
+
+
+    return Scaffold(
+      appBar: 
+,
+      bottomNavigationBar: /**navbar*/null/*navbar**/,
+      body: Container(
+        
+        
+        child:Column(
+            children: [
+                null ,
+
+                
+            ],
+            ),
+
+        ),
+
+    );
+  }
+}
