@@ -125,4 +125,35 @@ void main() {
     expect(TextProps(maxLine: 0).getMaxLine(), isNull);
     expect(TextProps(maxLine: 2).getMaxLine(), 2);
   });
+
+  test('an input reads its limits and its alignment', () {
+    final InputProp field = InputProp(maxLength: 0, maxLine: 3, align: 'right');
+    expect(field.maxLength, isNull);
+    field.maxLength = 2.0E+001;
+    expect(field.maxLength, 20);
+    expect(field.maxLine, 3);
+    field.maxLine = 0;
+    expect(field.maxLine, isNull);
+    field.password = true;
+    expect(field.maxLine, 1);
+    expect(field.getAlign(), TextAlign.right);
+    field.align = 'sideways';
+    expect(field.getAlign(), TextAlign.start);
+    expect(InputProp().maxLine, 1);
+  });
+
+  testWidgets('an input calls onFocus and onBlur once per change', (WidgetTester tester) async {
+    final InputProp field = InputProp();
+    final List<String> calls = <String>[];
+    field.onFocus = () async => calls.add('focus');
+    field.onBlur = () async => calls.add('blur');
+    await tester.pumpWidget(MaterialApp(
+      home: Material(child: TextField(controller: field.controller, focusNode: field.focusnode)),
+    ));
+    field.focusnode.requestFocus();
+    await tester.pump();
+    field.focusnode.unfocus();
+    await tester.pump();
+    expect(calls, <String>['focus', 'blur']);
+  });
 }
