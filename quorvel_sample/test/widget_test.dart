@@ -156,4 +156,20 @@ void main() {
     await tester.pump();
     expect(calls, <String>['focus', 'blur']);
   });
+
+  test('a navigation bar selects a whole, non-negative entry', () {
+    final NavProp nav = NavProp(index: 2);
+    expect(nav.index, 2);
+    nav.index = 1.7;
+    expect(nav.index, 1);
+    expect(NavProp(index: -1).index, 0);
+    expect(NavProp(index: double.nan).index, 0);
+  });
+
+  test('an app bar keeps its own list of actions', () {
+    final AppBarProps bar = AppBarProps(title: 'Shop');
+    bar.actions.add(const SizedBox());
+    expect(bar.actions.length, 1);
+    expect(AppBarProps().actions, isEmpty);
+  });
 }
