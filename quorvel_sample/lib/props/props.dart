@@ -1,5 +1,7 @@
 // The props classes of the components: every page imports this library.
 export 'base_prop.dart';
+export 'button_prop.dart';
+export 'circle_button_prop.dart';
 export 'column_prop.dart';
 export 'container_prop.dart';
 export 'divider_prop.dart';
@@ -8,3 +10,4 @@ export 'icon_prop.dart';
 export 'preloader_props.dart';
 export 'row_prop.dart';
 export 'text_props.dart';
+export 'toggle_prop.dart';
