@@ -3,6 +3,7 @@
 // and odd values must fall back instead of throwing.
 import 'package:flutter/material.dart';
 import 'package:flutter_test/flutter_test.dart';
+import 'package:quorvel_app/app.dart';
 import 'package:quorvel_app/props/prop_values.dart';
 import 'package:quorvel_app/props/props.dart';
 
@@ -171,5 +172,28 @@ void main() {
     bar.actions.add(const SizedBox());
     expect(bar.actions.length, 1);
     expect(AppBarProps().actions, isEmpty);
+  });
+
+  test('a button without corners, colour or size still gives its widgets values', () {
+    final ButtonProp button = ButtonProp(borderRadius: 'round', width: '120', margin: '4,8');
+    expect(button.getBorderRadius(), BorderRadius.zero);
+    expect(button.bgColor, app.color);
+    button.bgColor = Colors.red;
+    expect(button.bgColor, Colors.red);
+    expect(button.getWidth(), 120);
+    expect(button.getHeight(), isNull);
+    expect(button.getMargin(), const EdgeInsets.symmetric(vertical: 4, horizontal: 8));
+    expect(button.size * 1.4, closeTo(19.6, 1e-9));
+    expect(CircleButtonProp(padding: '12').getPadding(), const EdgeInsets.all(12));
+  });
+
+  test('a toggle shows every line when its limit is below 1 and keeps its state', () {
+    final ToggleProp toggle = ToggleProp(maxLine: 0, enabled: false);
+    expect(toggle.maxLine, isNull);
+    toggle.maxLine = 2.0;
+    expect(toggle.maxLine, 2);
+    expect(toggle.state, isFalse);
+    toggle.state = true;
+    expect(toggle.state, isTrue);
   });
 }

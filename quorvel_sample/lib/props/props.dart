@@ -1,6 +1,8 @@
 // The props classes of the components: every page imports this library.
 export 'app_bar_props.dart';
 export 'base_prop.dart';
+export 'button_prop.dart';
+export 'circle_button_prop.dart';
 export 'column_prop.dart';
 export 'container_prop.dart';
 export 'divider_prop.dart';
@@ -11,3 +13,4 @@ export 'nav_prop.dart';
 export 'preloader_props.dart';
 export 'row_prop.dart';
 export 'text_props.dart';
+export 'toggle_prop.dart';
