@@ -3,6 +3,7 @@ export 'base_prop.dart';
 export 'column_prop.dart';
 export 'container_prop.dart';
 export 'divider_prop.dart';
+export 'dropdown_prop.dart';
 export 'grid_prop.dart';
 export 'icon_prop.dart';
 export 'preloader_props.dart';
