@@ -196,4 +196,39 @@ void main() {
     toggle.state = true;
     expect(toggle.state, isTrue);
   });
+
+  test('drop-down choices come from a list, a map or a text', () {
+    List<String> choices(Object? options) => DropdownProp(options: options)
+        .getOptions()
+        .map((choice) => '${choice.value}=${choice.title}')
+        .toList();
+    expect(
+      choices(<Object?>[
+        <String, Object?>{'value': 's', 'title': 'Small'},
+        <String, Object?>{'title': 'no value'},
+        'plain',
+        3,
+        null,
+        <Object?>['nested'],
+        <String, Object?>{'value': 'm'},
+      ]),
+      <String>['s=Small', 'plain=plain', '3=3', 'm=m'],
+    );
+    expect(
+      choices(<String, Object?>{
+        'a': 'A',
+        'b': <String, Object?>{'title': 'B', 'disabled': true},
+        'c': null,
+        '': 'empty',
+      }),
+      <String>['a=A', 'b=B', 'c=c'],
+    );
+    expect(choices('x, y,,z'), <String>['x=x', 'y=y', 'z=z']);
+    expect(choices(7), <String>['7=7']);
+    expect(choices(null), isEmpty);
+    final DropdownProp map = DropdownProp(options: <String, Object?>{
+      'b': <String, Object?>{'title': 'B', 'disabled': true},
+    });
+    expect(map.getOptions().single.disabled, isTrue);
+  });
 }

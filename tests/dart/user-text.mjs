@@ -2,9 +2,9 @@
 // User text reaches the Dart code intact: builds a project whose texts hold
 // quotes, "$", backslashes, line breaks, control characters, comment marks,
 // the page template's markers and "Icons.null", then checks that the
-// generated pages parse, that every text component's literal decodes back to
-// exactly the project's text, and that no error comment swallows the code
-// after it.
+// generated pages parse, that every text component's literal and every
+// drop-down value, option and title decodes back to exactly the project's
+// text, and that no error comment swallows the code after it.
 // Usage: node user-text.mjs <quorvel executable> <project file>
 import fs from 'node:fs';
 import os from 'node:os';
@@ -46,6 +46,16 @@ try {
     });
   }
 
+  // Every string inside a JSON value, object keys included.
+  function textsIn(node) {
+    if (typeof node === 'string') return [node];
+    if (Array.isArray(node)) return node.flatMap(textsIn);
+    if (node && typeof node === 'object') {
+      return Object.entries(node).flatMap(([k, v]) => [k, ...textsIn(v)]);
+    }
+    return [];
+  }
+
   const doc = JSON.parse(fs.readFileSync(project, 'utf8'));
   for (const page of doc.pages) {
     const file = path.join(work, 'src', 'lib', 'pages', `${page.name}.dart`);
@@ -77,6 +87,22 @@ try {
       code = code.slice(0, c.startIndex) + code.slice(c.endIndex);
     }
     for (const comp of page.children.visual) {
+      if (comp.type === 'dropdown') {
+        // Each item of "values" (no item of the fixture begins with a double
+        // quote, so a plain split gives the items), every text inside
+        // "options", keys included, and the Q'd texts.
+        const texts = [...comp.values.split(','), ...textsIn(comp.options), comp.title,
+                       comp.placeholder, comp.modalTitle, comp.value];
+        for (const t of texts) {
+          if (!values.has(t)) {
+            failures.push(`${page.name}.dart: no literal with the value ${JSON.stringify(t)} of ${comp.name}`);
+          }
+        }
+        if (!code.includes(`offstage: ${comp.name}.hide,`)) {
+          failures.push(`${page.name}.dart: the widget of ${comp.name} is missing or inside a comment`);
+        }
+        continue;
+      }
       if (comp.type !== 'text' || !('size' in comp)) continue;
       if (!values.has(comp.text)) {
         failures.push(`${page.name}.dart: no literal with the value of ${comp.name}.text ${JSON.stringify(comp.text)}`);

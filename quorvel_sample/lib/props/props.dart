@@ -6,6 +6,7 @@ export 'circle_button_prop.dart';
 export 'column_prop.dart';
 export 'container_prop.dart';
 export 'divider_prop.dart';
+export 'dropdown_prop.dart';
 export 'grid_prop.dart';
 export 'icon_prop.dart';
 export 'input_prop.dart';

@@ -17,7 +17,7 @@ class SmartSelect<T> extends StatelessWidget {
   /// One choice: [value] is the chosen value; a value that matches no choice
   /// shows the placeholder.
   SmartSelect.single({
-    Key? key,
+    super.key,
     this.title,
     this.placeholder,
     this.modalTitle,
@@ -34,12 +34,11 @@ class SmartSelect<T> extends StatelessWidget {
         _onSingleChange = onChange,
         _onMultipleChange = null,
         _singleTileBuilder = tileBuilder,
-        _multipleTileBuilder = null,
-        super(key: key);
+        _multipleTileBuilder = null;
 
   /// Any number of choices: [value] is the list of chosen values.
   SmartSelect.multiple({
-    Key? key,
+    super.key,
     this.title,
     this.placeholder,
     this.modalTitle,
@@ -56,8 +55,7 @@ class SmartSelect<T> extends StatelessWidget {
         _onSingleChange = null,
         _onMultipleChange = onChange,
         _singleTileBuilder = null,
-        _multipleTileBuilder = tileBuilder,
-        super(key: key);
+        _multipleTileBuilder = tileBuilder;
 
   final String? title;
 
