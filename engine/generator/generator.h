@@ -112,4 +112,17 @@ class TGenerator {
 // The page padding text as Flutter source (EdgeInsets).
 std::string MakePading(const std::string& Padding);
 
+// Embedded pictures of image components.
+// Decodes base64 text the way the written image files rely on: characters
+// outside the alphabet are skipped and the length is fixed before decoding.
+// False with Error set ("Invalid stream operation", "Stream read error").
+bool Base64Decode(const std::string& ABase64, std::string& Bytes, std::string& Error);
+// Decodes ABase64 into the file SavePath; prints what went wrong and gives
+// false, writing nothing. Blank text gives false silently.
+bool Base64ToFile(const std::string& ABase64, const std::string& SavePath, FileStore& Files);
+// Lists Asset in the pubspec.yaml at Yaml, just above the template's
+// sample.jpg line. Raises QuorvelError when the file cannot be read or
+// written.
+bool AddAssetToYaml(const std::string& Asset, const std::string& Yaml, FileStore& Files);
+
 }  // namespace quorvel

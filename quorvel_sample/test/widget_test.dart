@@ -231,4 +231,19 @@ void main() {
     });
     expect(map.getOptions().single.disabled, isTrue);
   });
+
+  test('a picture reads its fit by name and its bytes from a data URL', () {
+    expect(ImageProp(fit: 'cover').getFit(), BoxFit.cover);
+    expect(ImageProp(fit: 'BoxFit.fitWidth').getFit(), BoxFit.fitWidth);
+    expect(ImageProp(fit: 'scale_down').getFit(), BoxFit.scaleDown);
+    expect(ImageProp(fit: 'stretch').getFit(), BoxFit.scaleDown);
+    expect(ImageProp(width: '120', height: 'auto').getWidth(), 120);
+    expect(ImageProp(height: 'auto').getHeight(), isNull);
+    expect(ImageProp(image: 'data:image/png;base64,QUJD').getImage(), <int>[65, 66, 67]);
+    expect(ImageProp(image: 'data:image/png;base64,QU\nJD\nRA').getImage(), <int>[65, 66, 67, 68]);
+    expect(ImageProp(image: 'QUI=').getImage(), <int>[65, 66]);
+    // No picture in the text: a transparent one of one pixel (a PNG).
+    expect(ImageProp(image: 'https://x.org/a.png').getImage().sublist(1, 4), <int>[80, 78, 71]);
+    expect(ImageProp(image: '').getImage().sublist(1, 4), <int>[80, 78, 71]);
+  });
 }

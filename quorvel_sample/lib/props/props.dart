@@ -9,6 +9,7 @@ export 'divider_prop.dart';
 export 'dropdown_prop.dart';
 export 'grid_prop.dart';
 export 'icon_prop.dart';
+export 'image_prop.dart';
 export 'input_prop.dart';
 export 'nav_prop.dart';
 export 'preloader_props.dart';
