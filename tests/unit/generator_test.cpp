@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <initializer_list>
 
 #include "generator/text.h"
@@ -337,7 +339,14 @@ TEST(MakePage, DuplicateNamesKeepTheFirstPage) {
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), " - invalide page name ...\r\n");
   }
   EXPECT_EQ(first, f.dst.Read("lib/pages/home.dart"));
-  EXPECT_FALSE(f.dst.Exists("lib/pages/Home.dart"));
+  // The folder's names as written (a case-insensitive file system would
+  // find "Home.dart" by looking it up).
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(f.dst.Path() / "lib" / "pages")) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"home.dart", "page.dart"}));
 }
 
 TEST(MakePage, AnotherPageWithoutNameFailsThePage) {
