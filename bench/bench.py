@@ -232,8 +232,8 @@ def main(argv=None):
                     help="components per page, nested ones included")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--depth", type=int, default=4)
-    ap.add_argument("--types", default="built",
-                    help="'built' (types with an emitter today), 'all', or a "
+    ap.add_argument("--types", default="all",
+                    help="'all' (every type, the default), 'built' (layouts and simple widgets only), or a "
                          "comma list")
     ap.add_argument("--image-side", type=int, default=24)
     ap.add_argument("--indent", type=int, default=2)

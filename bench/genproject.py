@@ -20,7 +20,8 @@ import struct
 import sys
 import zlib
 
-# Types whose emitters build today; "--types all" adds the others.
+# The layout and simple types only ("--types built"); the default "all"
+# takes every type.
 BUILT_TYPES = ["preloader", "text", "icon", "divider",
                "container", "row", "grid", "column"]
 # Types that only stand at fixed places of a page: an app bar is the page's
@@ -398,8 +399,8 @@ def main(argv=None):
                     help="components per page, nested ones included")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--depth", type=int, default=4, help="deepest nesting level")
-    ap.add_argument("--types", default="built",
-                    help="'built' (types with an emitter today), 'all', or a "
+    ap.add_argument("--types", default="all",
+                    help="'all' (every type, the default), 'built' (layouts and simple widgets only), or a "
                          "comma list of types")
     ap.add_argument("--image-side", type=int, default=24,
                     help="side in pixels of embedded PNG pictures")
