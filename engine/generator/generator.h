@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "generator/files.h"
 #include "generator/json.h"
@@ -29,11 +30,22 @@ struct ProjectType {
 class TGenerator {
  public:
   // SourcePath: the template folder; DestinationPath: the project source
-  // folder (both ending in SLASH); ProjectPages: the whole document as JSON
-  // text; Store: where files are read and written (the disk, or a store of
-  // a test). Touches no file and parses nothing.
+  // folder (both ending in SLASH); Document: the parsed project document,
+  // which the generator reads in place, so it must outlive the generator;
+  // Store: where files are read and written (the disk, or a store of a
+  // test). Touches no file.
+  TGenerator(std::string SourcePath, std::string DestinationPath, ProjectType Project,
+             const quorvel::Json& Document, FileStore& Store = Disk());
+  // A temporary document would be gone before the generator reads it.
+  TGenerator(std::string SourcePath, std::string DestinationPath, ProjectType Project,
+             quorvel::Json&& Document, FileStore& Store = Disk()) = delete;
+  // The document as JSON text, parsed at the first page access (tests).
   TGenerator(std::string SourcePath, std::string DestinationPath, ProjectType Project,
              std::string ProjectPages, FileStore& Store = Disk());
+  TGenerator(std::string SourcePath, std::string DestinationPath, ProjectType Project,
+             const char* ProjectPages, FileStore& Store = Disk())
+      : TGenerator(std::move(SourcePath), std::move(DestinationPath), std::move(Project),
+                   std::string(ProjectPages), Store) {}
 
   // Number of elements of the document's "pages"; raises when it has none.
   int32_t GetPageCount();
@@ -86,7 +98,7 @@ class TGenerator {
   std::string PagesImport(int32_t Index);
   // The row of the macOS feature set.
   std::string MakeOlderRow(const Json& JsonData);
-  // The parsed document, made once from Json on first use.
+  // The document; text given to the constructor is parsed once, on first use.
   const Json& Document();
   // Page Index of the document without copying it; raises when there is none.
   const Json& PageAt(int32_t Index);
@@ -95,13 +107,14 @@ class TGenerator {
   std::string DstPath;
   ProjectType Prj;
   FileStore& Files;
-  std::string Json_;  // the project document as JSON text ("Json")
+  std::string Json_;  // the project document as JSON text, when given as text
   std::string InitVars;
   std::string DefineVars;
   std::string LastDefine;
   std::string PageTemplate;
   std::string CurrPageName;
-  std::optional<quorvel::Json> Parsed;
+  std::optional<quorvel::Json> Parsed;  // the document parsed from Json_
+  const quorvel::Json* Doc = nullptr;   // the document read: the caller's or Parsed
 };
 
 // The page padding text as Flutter source (EdgeInsets).

@@ -128,7 +128,7 @@ std::string TGenerator::PagesImport(int32_t Index) {
 bool TGenerator::MakePage(int32_t Index, const std::string& CurrentPageName) {
   try {
     CurrPageName = CurrentPageName;
-    const Json JPage = GetPageJSON(Index);
+    const Json& JPage = PageAt(Index);
     DefineVars.clear();
     LastDefine.clear();
     InitVars.clear();
