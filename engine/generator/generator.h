@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "generator/files.h"
 #include "generator/json.h"
@@ -115,6 +116,7 @@ class TGenerator {
   std::string CurrPageName;
   std::optional<quorvel::Json> Parsed;  // the document parsed from Json_
   const quorvel::Json* Doc = nullptr;   // the document read: the caller's or Parsed
+  std::vector<std::string> ImportLines;  // every page's import line, made once
 };
 
 // The page padding text as Flutter source (EdgeInsets).
