@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <fstream>
 #include <system_error>
-#include <iterator>
 
 #include "generator/generator.h"
 #include "generator/text.h"
@@ -20,24 +19,30 @@ std::string PathToUtf8(const std::filesystem::path& path) {
   return std::string(s.begin(), s.end());
 }
 
+bool LinesNormal(const std::string& text) {
+  // Every CR must open a CR LF pair and every LF must close one; the text
+  // must end with a line end (or be empty).
+  if (!text.empty() && text.back() != '\n') return false;
+  for (size_t i = text.find_first_of("\r\n"); i != std::string::npos;
+       i = text.find_first_of("\r\n", i + 2)) {
+    if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') return false;
+  }
+  return true;
+}
+
 std::string NormalizeLines(const std::string& text) {
+  if (LinesNormal(text)) return text;
   std::string out;
   out.reserve(text.size() + text.size() / 16);
-  size_t i = 0;
   const size_t n = text.size();
   size_t start = 0;
-  while (i < n) {
-    char c = text[i];
-    if (c == '\r' || c == '\n') {
-      out.append(text, start, i - start);
-      out += EOL;
-      ++i;
-      // After the ending character, one CR and then one LF are stepped over.
-      if (c == '\r' && i < n && text[i] == '\n') ++i;
-      start = i;
-    } else {
-      ++i;
-    }
+  for (size_t i = text.find_first_of("\r\n"); i != std::string::npos;
+       i = text.find_first_of("\r\n", start)) {
+    out.append(text, start, i - start);
+    out += EOL;
+    // After the ending character, one CR and then one LF are stepped over.
+    if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+    start = i + 1;
   }
   if (start < n) {
     out.append(text, start, n - start);
@@ -98,8 +103,21 @@ bool ReadBytes(const std::string& path, std::string& bytes) {
   if (!std::filesystem::is_regular_file(p, ec)) return false;
   std::ifstream in(p, std::ios::binary);
   if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  // Read in large blocks: the size is a hint only, the file may change.
+  const auto size = std::filesystem::file_size(p, ec);
+  std::string out;
+  out.resize(ec ? 0 : static_cast<size_t>(size));
+  in.read(out.data(), static_cast<std::streamsize>(out.size()));
+  out.resize(static_cast<size_t>(in.gcount()));
+  if (in) {
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+      out.append(block, static_cast<size_t>(in.gcount()));
+    }
+  }
+  if (in.bad()) return false;
+  bytes = std::move(out);
+  return true;
 }
 
 bool WriteBytes(const std::string& path, const std::string& bytes) {
@@ -115,6 +133,7 @@ std::string TextFromBytes(std::string bytes) {
   if (bytes.size() >= 3 && starts("\xEF\xBB\xBF", 3)) return NormalizeLines(bytes.substr(3));
   if (bytes.size() >= 2 && starts("\xFF\xFE", 2)) return NormalizeLines(Utf16ToUtf8(bytes, 2, false));
   if (bytes.size() >= 2 && starts("\xFE\xFF", 2)) return NormalizeLines(Utf16ToUtf8(bytes, 2, true));
+  if (LinesNormal(bytes)) return bytes;
   return NormalizeLines(bytes);
 }
 
@@ -160,7 +179,11 @@ std::string TGenerator::FileLoad(const std::string& Addr) {
 }
 
 bool TGenerator::FileSave(const std::string& Addr, const std::string& Content) {
-  if (!Files.Write(Addr, NormalizeLines(Content))) {
+  // Generated text ends its lines with CR LF already: it is written as it
+  // is, without a normalised copy.
+  const bool Written =
+      LinesNormal(Content) ? Files.Write(Addr, Content) : Files.Write(Addr, NormalizeLines(Content));
+  if (!Written) {
     Err("Save file Error:" + Addr);
     return false;
   }
