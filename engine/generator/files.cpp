@@ -1,6 +1,7 @@
 #include "generator/files.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -20,12 +21,17 @@ std::string PathToUtf8(const std::filesystem::path& path) {
 }
 
 bool LinesNormal(const std::string& text) {
-  // Every CR must open a CR LF pair and every LF must close one; the text
-  // must end with a line end (or be empty).
-  if (!text.empty() && text.back() != '\n') return false;
-  for (size_t i = text.find_first_of("\r\n"); i != std::string::npos;
-       i = text.find_first_of("\r\n", i + 2)) {
-    if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') return false;
+  // Each line, the last one included, ends with CR LF and holds no other
+  // CR or LF. (memchr is the fast scan here.)
+  if (text.empty()) return true;
+  if (text.back() != '\n') return false;
+  const char* line = text.data();
+  const char* const end = line + text.size();
+  while (line < end) {
+    const auto* lf = static_cast<const char*>(std::memchr(line, '\n', static_cast<size_t>(end - line)));
+    if (lf == line || lf[-1] != '\r') return false;
+    if (std::memchr(line, '\r', static_cast<size_t>(lf - 1 - line)) != nullptr) return false;
+    line = lf + 1;
   }
   return true;
 }
@@ -34,15 +40,21 @@ std::string NormalizeLines(const std::string& text) {
   if (LinesNormal(text)) return text;
   std::string out;
   out.reserve(text.size() + text.size() / 16);
+  size_t i = 0;
   const size_t n = text.size();
   size_t start = 0;
-  for (size_t i = text.find_first_of("\r\n"); i != std::string::npos;
-       i = text.find_first_of("\r\n", start)) {
-    out.append(text, start, i - start);
-    out += EOL;
-    // After the ending character, one CR and then one LF are stepped over.
-    if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-    start = i + 1;
+  while (i < n) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      out.append(text, start, i - start);
+      out += EOL;
+      ++i;
+      // After the ending character, one CR and then one LF are stepped over.
+      if (c == '\r' && i < n && text[i] == '\n') ++i;
+      start = i;
+    } else {
+      ++i;
+    }
   }
   if (start < n) {
     out.append(text, start, n - start);
