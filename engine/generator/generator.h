@@ -52,6 +52,9 @@ class TGenerator {
   int32_t GetPageCount();
   // A copy of page Index that the caller owns; raises when there is none.
   Json GetPageJSON(int32_t Index);
+  // Page Index of the document read in place, for callers that only read
+  // it (no copy); raises when there is none.
+  const Json& PageAt(int32_t Index);
 
   bool MakeMain();
   bool MakePage(int32_t Index, const std::string& CurrentPageName);
@@ -101,8 +104,6 @@ class TGenerator {
   std::string MakeOlderRow(const Json& JsonData);
   // The document; text given to the constructor is parsed once, on first use.
   const Json& Document();
-  // Page Index of the document without copying it; raises when there is none.
-  const Json& PageAt(int32_t Index);
 
   std::string SrcPath;
   std::string DstPath;
