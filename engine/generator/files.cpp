@@ -1,9 +1,9 @@
 #include "generator/files.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <system_error>
-#include <iterator>
 
 #include "generator/generator.h"
 #include "generator/text.h"
@@ -20,7 +20,24 @@ std::string PathToUtf8(const std::filesystem::path& path) {
   return std::string(s.begin(), s.end());
 }
 
+bool LinesNormal(const std::string& text) {
+  // Each line, the last one included, ends with CR LF and holds no other
+  // CR or LF. (memchr is the fast scan here.)
+  if (text.empty()) return true;
+  if (text.back() != '\n') return false;
+  const char* line = text.data();
+  const char* const end = line + text.size();
+  while (line < end) {
+    const auto* lf = static_cast<const char*>(std::memchr(line, '\n', static_cast<size_t>(end - line)));
+    if (lf == line || lf[-1] != '\r') return false;
+    if (std::memchr(line, '\r', static_cast<size_t>(lf - 1 - line)) != nullptr) return false;
+    line = lf + 1;
+  }
+  return true;
+}
+
 std::string NormalizeLines(const std::string& text) {
+  if (LinesNormal(text)) return text;
   std::string out;
   out.reserve(text.size() + text.size() / 16);
   size_t i = 0;
@@ -98,8 +115,21 @@ bool ReadBytes(const std::string& path, std::string& bytes) {
   if (!std::filesystem::is_regular_file(p, ec)) return false;
   std::ifstream in(p, std::ios::binary);
   if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  // Read in large blocks: the size is a hint only, the file may change.
+  const auto size = std::filesystem::file_size(p, ec);
+  std::string out;
+  out.resize(ec ? 0 : static_cast<size_t>(size));
+  in.read(out.data(), static_cast<std::streamsize>(out.size()));
+  out.resize(static_cast<size_t>(in.gcount()));
+  if (in) {
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+      out.append(block, static_cast<size_t>(in.gcount()));
+    }
+  }
+  if (in.bad()) return false;
+  bytes = std::move(out);
+  return true;
 }
 
 bool WriteBytes(const std::string& path, const std::string& bytes) {
@@ -115,6 +145,7 @@ std::string TextFromBytes(std::string bytes) {
   if (bytes.size() >= 3 && starts("\xEF\xBB\xBF", 3)) return NormalizeLines(bytes.substr(3));
   if (bytes.size() >= 2 && starts("\xFF\xFE", 2)) return NormalizeLines(Utf16ToUtf8(bytes, 2, false));
   if (bytes.size() >= 2 && starts("\xFE\xFF", 2)) return NormalizeLines(Utf16ToUtf8(bytes, 2, true));
+  if (LinesNormal(bytes)) return bytes;
   return NormalizeLines(bytes);
 }
 
@@ -160,7 +191,11 @@ std::string TGenerator::FileLoad(const std::string& Addr) {
 }
 
 bool TGenerator::FileSave(const std::string& Addr, const std::string& Content) {
-  if (!Files.Write(Addr, NormalizeLines(Content))) {
+  // Generated text ends its lines with CR LF already: it is written as it
+  // is, without a normalised copy.
+  const bool Written =
+      LinesNormal(Content) ? Files.Write(Addr, Content) : Files.Write(Addr, NormalizeLines(Content));
+  if (!Written) {
     Err("Save file Error:" + Addr);
     return false;
   }

@@ -14,6 +14,10 @@ std::string PathToUtf8(const std::filesystem::path& path);
 // followed by CR LF (a final line end opens no further line).
 std::string NormalizeLines(const std::string& text);
 
+// True when NormalizeLines would give the text unchanged: every line ends
+// with CR LF, the last one included.
+bool LinesNormal(const std::string& text);
+
 // A text file's bytes as lines: a UTF-8 or UTF-16 byte-order mark selects
 // the encoding and is dropped, the text comes back as UTF-8 with CR LF after
 // every line.

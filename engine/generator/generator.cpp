@@ -12,11 +12,22 @@ TGenerator::TGenerator(std::string SourcePath, std::string DestinationPath, Proj
       Files(Store),
       Json_(std::move(ProjectPages)) {}
 
-// The document is parsed at the first page access and kept: every caller
-// still gets a tree of its own, but a build of many pages parses once.
+TGenerator::TGenerator(std::string SourcePath, std::string DestinationPath, ProjectType Project,
+                       const quorvel::Json& Document, FileStore& Store)
+    : SrcPath(std::move(SourcePath)),
+      DstPath(std::move(DestinationPath)),
+      Prj(std::move(Project)),
+      Files(Store),
+      Doc(&Document) {}
+
+// Text is parsed at the first page access and kept: every caller of
+// GetPageJSON still gets a tree of its own, but a build parses once.
 const Json& TGenerator::Document() {
-  if (!Parsed) Parsed = ParseJson(Json_);
-  return *Parsed;
+  if (Doc == nullptr) {
+    Parsed = ParseJson(Json_);
+    Doc = &*Parsed;
+  }
+  return *Doc;
 }
 
 int32_t TGenerator::GetPageCount() {

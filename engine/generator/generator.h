@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generator/files.h"
@@ -30,16 +31,30 @@ struct ProjectType {
 class TGenerator {
  public:
   // SourcePath: the template folder; DestinationPath: the project source
-  // folder (both ending in SLASH); ProjectPages: the whole document as JSON
-  // text; Store: where files are read and written (the disk, or a store of
-  // a test). Touches no file and parses nothing.
+  // folder (both ending in SLASH); Document: the parsed project document,
+  // which the generator reads in place, so it must outlive the generator;
+  // Store: where files are read and written (the disk, or a store of a
+  // test). Touches no file.
+  TGenerator(std::string SourcePath, std::string DestinationPath, ProjectType Project,
+             const quorvel::Json& Document, FileStore& Store = Disk());
+  // A temporary document would be gone before the generator reads it.
+  TGenerator(std::string SourcePath, std::string DestinationPath, ProjectType Project,
+             quorvel::Json&& Document, FileStore& Store = Disk()) = delete;
+  // The document as JSON text, parsed at the first page access (tests).
   TGenerator(std::string SourcePath, std::string DestinationPath, ProjectType Project,
              std::string ProjectPages, FileStore& Store = Disk());
+  TGenerator(std::string SourcePath, std::string DestinationPath, ProjectType Project,
+             const char* ProjectPages, FileStore& Store = Disk())
+      : TGenerator(std::move(SourcePath), std::move(DestinationPath), std::move(Project),
+                   std::string(ProjectPages), Store) {}
 
   // Number of elements of the document's "pages"; raises when it has none.
   int32_t GetPageCount();
   // A copy of page Index that the caller owns; raises when there is none.
   Json GetPageJSON(int32_t Index);
+  // Page Index of the document read in place, for callers that only read
+  // it (no copy); raises when there is none.
+  const Json& PageAt(int32_t Index);
 
   bool MakeMain();
   bool MakePage(int32_t Index, const std::string& CurrentPageName);
@@ -89,16 +104,14 @@ class TGenerator {
   bool EarlierPageNamed(int32_t Index, const std::string& Folded);
   // The row of the macOS feature set.
   std::string MakeOlderRow(const Json& JsonData);
-  // The parsed document, made once from Json on first use.
+  // The document; text given to the constructor is parsed once, on first use.
   const Json& Document();
-  // Page Index of the document without copying it; raises when there is none.
-  const Json& PageAt(int32_t Index);
 
   std::string SrcPath;
   std::string DstPath;
   ProjectType Prj;
   FileStore& Files;
-  std::string Json_;  // the project document as JSON text ("Json")
+  std::string Json_;  // the project document as JSON text, when given as text
   std::string InitVars;
   std::string DefineVars;
   std::string LastDefine;
@@ -106,7 +119,9 @@ class TGenerator {
   std::string CurrPageName;
   // Every page's name lower-cased, in page order; made at first use.
   std::vector<std::string> FoldedPageNames;
-  std::optional<quorvel::Json> Parsed;
+  std::optional<quorvel::Json> Parsed;  // the document parsed from Json_
+  const quorvel::Json* Doc = nullptr;   // the document read: the caller's or Parsed
+  std::vector<std::string> ImportLines;  // every page's import line, made once
 };
 
 // The page padding text as Flutter source (EdgeInsets).

@@ -12,7 +12,7 @@ bool TGenerator::MakeMain() {
     SourceCode = RegexStarFinder("app.appColor", Prj.AppColor, SourceCode);
     SourceCode = RegexStarFinder("app.isRTL", Prj.IsRTL ? "rtl" : "ltr", SourceCode);
     if (!Prj.IsDark) SourceCode = RegexStarFinder("app.isDark", "", SourceCode);
-    const Json JPage = GetPageJSON(Prj.MainPage);
+    const Json& JPage = PageAt(Prj.MainPage);
     const std::string PageName = Text(JPage, "name");
     const std::string MainPageName = UcFirst(PageName);
     // The page file bears the page's name as written, so the import names

@@ -101,6 +101,14 @@ std::string BodyFrame(const Json& JPage) {
 
 // A leading app bar fills the app-bar slot, navigation bars fill their own
 // slot, every other component goes to the body's column in order.
+//
+// The column's components are collected in order, each followed by a line
+// end and four indentation steps, and put in place of the body's mark in one
+// step. Replacing the mark once per component would rescan the growing body
+// for every component (quadratic in the page), and a component whose own
+// text holds the mark (in a name, a raw value, event code) would have every
+// later component put into it as well, multiplying the page. The collected
+// text is never searched for the mark, so such a text stays as written.
 void TGenerator::PlaceComponents(const Json& JPage, std::string& SourceCode,
                                  std::string& BaseCode) {
   const Json& Components = FindPath(JPage, "children");
@@ -113,26 +121,40 @@ void TGenerator::PlaceComponents(const Json& JPage, std::string& SourceCode,
   } else {
     SourceCode = RegexStarFinder("appbar", EOL, SourceCode);
   }
+  const std::string Separator = EOL + Tab(4);
+  std::string Column;
   for (size_t I = S; I < JVisuals.size(); ++I) {
     const bool IsNav = !kMacOS && Text(*JVisuals[I], "type") == "nav";
     if (IsNav) {
       SourceCode = RegexStarFinder("navbar", GetComponent(*JVisuals[I]), SourceCode);
     } else {
-      BaseCode = StrReplace(CHILD, GetComponent(*JVisuals[I]) + EOL + Tab(4) + CHILD, BaseCode);
+      Column += GetComponent(*JVisuals[I]);
+      Column += Separator;
     }
   }
-  BaseCode = StrReplace(CHILD, "", BaseCode);
+  BaseCode = StrReplace(CHILD, Column, BaseCode);
 }
 
-// The imports of every other page. Only the other pages' names are needed:
-// they are read in place rather than from copies, which would make a build
-// quadratic in the pages' size.
+// The imports of every other page. The import line of every page is made
+// once per build (the document does not change while it runs); a page then
+// joins the lines of the others. A page without a name fails every page, as
+// each page reads all names: the lines are kept only once all were made.
 std::string TGenerator::PagesImport(int32_t Index) {
+  if (ImportLines.empty()) {
+    const int32_t Count = GetPageCount();
+    std::vector<std::string> Lines;
+    Lines.reserve(static_cast<size_t>(Count));
+    for (int32_t I = 0; I < Count; ++I) {
+      Lines.push_back(EOL + "import " + Q(Text(PageAt(I), "name") + ".dart") + " ;");
+    }
+    ImportLines = std::move(Lines);
+  }
+  size_t Size = 0;
+  for (const auto& Line : ImportLines) Size += Line.size();
   std::string Imports;
-  const int32_t Count = GetPageCount();
-  for (int32_t I = 0; I < Count; ++I) {
-    if (I == Index) continue;
-    Imports += EOL + "import " + Q(Text(PageAt(I), "name") + ".dart") + " ;";
+  Imports.reserve(Size);
+  for (size_t I = 0; I < ImportLines.size(); ++I) {
+    if (I != static_cast<size_t>(Index)) Imports += ImportLines[I];
   }
   return Imports;
 }
@@ -154,7 +176,7 @@ bool TGenerator::EarlierPageNamed(int32_t Index, const std::string& Folded) {
 bool TGenerator::MakePage(int32_t Index, const std::string& CurrentPageName) {
   try {
     CurrPageName = CurrentPageName;
-    const Json JPage = GetPageJSON(Index);
+    const Json& JPage = PageAt(Index);
     DefineVars.clear();
     LastDefine.clear();
     InitVars.clear();

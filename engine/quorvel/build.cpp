@@ -220,7 +220,7 @@ void TEngine::Build() {
     }
   }
 
-  TGenerator DrCode(SrcPath, DstPath, MyProject, WriteJson(JData));
+  TGenerator DrCode(SrcPath, DstPath, MyProject, JData);
 
 #ifndef QUORVEL_MACOS_FEATURES
   // Each build starts from the template's package file; the image

@@ -22,6 +22,11 @@ TEST(FileSave, LineEndsBecomeCrLf) {
       {"a\n\rb", "a\r\n\r\nb\r\n"},  // LF CR ends two lines
       {"", ""},
       {"\xC3\xA9", "\xC3\xA9\r\n"},
+      {"a\r\nb\r\n", "a\r\nb\r\n"},     // already CR LF: as it is
+      {"a\r\nb", "a\r\nb\r\n"},         // but the last line ends too
+      {"a\r\n\n", "a\r\n\r\n"},
+      {"a\r\r\n", "a\r\n\r\n"},
+      {"\r\n\rb\r\n", "\r\n\r\nb\r\n"},
   };
   for (const auto& c : cases) {
     std::string path = (dir.Path() / "out.txt").string();
@@ -47,6 +52,8 @@ TEST(FileLoad, EncodingsAndLineEnds) {
       {std::string("\xFF\xFEx\0\n\0\xE9\0", 8), "x\r\n\xC3\xA9\r\n"},
       {std::string("\xFE\xFF\0x\0\r\0\n\x20\xAC", 10), "x\r\n\xE2\x82\xAC\r\n"},
       {"", ""},
+      {std::string(300000, 'x') + "\n" + std::string(300000, 'y'),
+       std::string(300000, 'x') + "\r\n" + std::string(300000, 'y') + "\r\n"},
   };
   for (const auto& c : cases) {
     dir.Write("in.txt", c.bytes);

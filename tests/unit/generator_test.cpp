@@ -265,6 +265,36 @@ TEST(MakePage, NavFirstEmptiesTheAppBarSlot) {
 
 #endif  // the macOS feature set has no navigation-bar slot
 
+// A component's own text that holds the body's insertion mark keeps it as
+// written: the components after it go into the column once each, in order,
+// not into that text as well.
+TEST(MakePage, MarkInsideAComponentTextIsNotFilled) {
+  auto divider = [](const std::string& name) {
+    return R"({ "type" : "divider", "name" : ")" + name +
+           R"(", "color" : "c", "hide" : "false", "thickness" : "1", "height" : "2", "endIndent" : "0", "indent" : "0" })";
+  };
+  Fixture f;
+  auto g = f.Make(PageDoc(Page("a", divider("d1/***child***/") + ", " + divider("d2") + ", " + divider("d3"))));
+  ASSERT_TRUE(g.MakePage(0, "a"));
+  const std::string page = f.dst.Read("lib/pages/a.dart");
+  auto count = [&](const std::string& what) {
+    size_t n = 0;
+    for (size_t at = page.find(what); at != std::string::npos; at = page.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("/*begin-d2*/"), 1u) << page;
+  EXPECT_EQ(count("/*begin-d3*/"), 1u) << page;
+  // The first divider's text, marks included, stands whole before the others.
+  const size_t first = page.find("/*begin-d1/***child***/*/");
+  const size_t end_first = page.find("/*end-d1/***child***/*/");
+  ASSERT_NE(first, std::string::npos) << page;
+  EXPECT_NE(page.find("offstage: d1/***child***/.hide,"), std::string::npos) << page;
+  EXPECT_LT(first, end_first);
+  EXPECT_LT(end_first, page.find("/*begin-d2*/"));
+  EXPECT_LT(page.find("/*end-d2*/"), page.find("/*begin-d3*/"));
+  EXPECT_NE(page.find("/*end-d3*/\r\n\r\n" + T(4) + "\r\n" + T(3) + "],"), std::string::npos) << page;
+}
+
 TEST(MakePage, IconsNullBecomesNullEverywhere) {
   Fixture f;
   f.dst.Write("lib/pages/page.dart", std::string(kPageTemplate) + "Icons.null Icons.nullable\n");
