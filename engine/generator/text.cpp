@@ -55,13 +55,6 @@ std::vector<std::string> Explode(char delimiter, const std::string& str) {
   return items;
 }
 
-std::string Implode(const std::vector<std::string>& str, const std::string& delimiter) {
-  std::string out;
-  for (const auto& item : str) out += item + delimiter;
-  if (!out.empty()) out.pop_back();
-  return out;
-}
-
 size_t Utf8SequenceLength(unsigned char c) {
   if (c >= 0xF0 && c < 0xF8) return 4;
   if (c >= 0xE0) return c < 0xF0 ? 3 : 1;

@@ -25,10 +25,6 @@ std::string Tab(uint8_t count);
 // closing quote, with doubled quotes made one. Nothing is trimmed.
 std::vector<std::string> Explode(char delimiter, const std::string& str);
 
-// The reverse of Explode: each item followed by Delimiter, the last
-// character then dropped (an empty list gives empty text).
-std::string Implode(const std::vector<std::string>& str, const std::string& delimiter);
-
 // Length of the UTF-8 sequence that begins with byte c (1 for a stray byte).
 size_t Utf8SequenceLength(unsigned char c);
 

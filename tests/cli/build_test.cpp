@@ -65,14 +65,7 @@ void PrintTo(const Encoding& e, std::ostream* os) { *os << e.title; }
 
 std::string WithUtf8Mark(const std::string& text) { return "\xEF\xBB\xBF" + text; }
 
-std::string WithCrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+std::string WithCrLf(const std::string& text) { return ::quorvel::testing::Crlf(text); }
 
 std::string Utf16(const std::string& ascii, bool big_endian) {
   std::string out = big_endian ? "\xFE\xFF" : "\xFF\xFE";

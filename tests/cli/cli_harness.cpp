@@ -126,11 +126,6 @@ std::string ToolFolderText(const fs::path& folder) {
 
 fs::path DataDir() { return FromUtf8(QUORVEL_CLI_DATA); }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void WriteFile(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "../unit/test_files.h"
+
 namespace quorvel::cli {
 
 namespace fs = std::filesystem;
@@ -28,8 +30,7 @@ struct RunResult {
 // Where the test data lives (tests/cli).
 fs::path DataDir();
 
-// Reads a file as bytes; empty text when it cannot be read.
-std::string ReadFile(const fs::path& path);
+using ::quorvel::testing::ReadFile;
 void WriteFile(const fs::path& path, const std::string& bytes);
 
 // A fresh folder (with blanks in its name, so every command line and path

@@ -8,6 +8,7 @@
 
 #include "generator/text.h"
 #include "temp_dir.h"
+#include "test_files.h"
 #include "text_compare.h"
 
 namespace quorvel {
@@ -15,12 +16,7 @@ namespace {
 
 using quorvel::testing::TempDir;
 
-// Lines joined with CR LF after each.
-std::string Crlf(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\r\n";
-  return out;
-}
+using quorvel::testing::Crlf;
 
 std::string T(int n) { return std::string(4 * n, ' '); }
 
