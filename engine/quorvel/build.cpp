@@ -12,6 +12,7 @@
 #include "generator/json.h"
 #include "generator/text.h"
 #include "platform/features.h"
+#include "platform/platform.h"
 #include "quorvel/engine.h"
 #include "quorvel/paths.h"
 
@@ -90,10 +91,12 @@ void TEngine::Build() {
   const ProjectType Project = ReadSettings(Document);
 
   Log("Code check...");
-  if (!PrepareSource(Folders)) return;
+  // Every file of the source folder is written through this store.
+  DiskStore Store(PathFromUtf8(Folders.Source));
+  if (!PrepareSource(Folders, Store)) return;
 
-  TGenerator Generator(Folders.Template, Folders.Source, Project, WriteJson(Document));
-  if constexpr (!kMacOS) RestorePackage(Folders.Source);
+  TGenerator Generator(Folders.Template, Folders.Source, Project, WriteJson(Document), Store);
+  if constexpr (!kMacOS) RestorePackage(Folders.Source, Store);
   if (!Generator.MakeMain()) {
     Error("Main page generate error :(");
     return;
@@ -147,16 +150,20 @@ bool TEngine::FindFolders(const std::string& JsonFilePath, BuildFolders& Folders
 
 // A missing source folder gets a copy of the template; an existing one is
 // refreshed when its version differs from the template's.
-bool TEngine::PrepareSource(const BuildFolders& Folders) {
+bool TEngine::PrepareSource(const BuildFolders& Folders, DiskStore& Store) {
   std::error_code ec;
-  if (fs::is_directory(PathFromUtf8(Folders.Source), ec)) return RefreshSource(Folders);
+  const fs::path Dst = PathFromUtf8(Folders.Source);
+  // Through a linked source folder the build would write wherever the link
+  // points (the template itself, for one).
+  if (platform::IsLink(Dst)) {
+    Error("Source folder is a link, nothing written :(");
+    return false;
+  }
+  if (fs::is_directory(Dst, ec)) return RefreshSource(Folders, Store);
   try {
     Log("Copying source...");
-    fs::create_directory(PathFromUtf8(Folders.Source));
-    if (!CopyTree(PathFromUtf8(Folders.Template), PathFromUtf8(Folders.Source))) {
-      Error("Copy Error :(");
-      return false;
-    }
+    fs::create_directory(Dst);
+    if (!CopyTemplate(Folders, Store)) return false;
     Success("Source copied...");
     return true;
   } catch (const std::exception&) {
@@ -166,11 +173,16 @@ bool TEngine::PrepareSource(const BuildFolders& Folders) {
 }
 
 // Refresh by version: an equal version text leaves the folder alone.
-bool TEngine::RefreshSource(const BuildFolders& Folders) {
+bool TEngine::RefreshSource(const BuildFolders& Folders, DiskStore& Store) {
   const fs::path Dst = PathFromUtf8(Folders.Source);
   std::string VerOld;
   const bool HasVersion = ReadTextFile(Folders.Source + "version", VerOld);
   if (!HasVersion) VerOld = "-1";
+  // Only a copy of the template holds both files; "pubspec_.yaml" is no
+  // name a folder made by hand has.
+  std::error_code ec;
+  const bool IsTemplateCopy =
+      HasVersion && fs::is_regular_file(PathFromUtf8(Folders.Source + "pubspec_.yaml"), ec);
   try {
     std::string VerNew;
     if (!ReadTextFile(Folders.Template + "version", VerNew)) {
@@ -180,31 +192,53 @@ bool TEngine::RefreshSource(const BuildFolders& Folders) {
       Success("Source is up-to-date...(v" + Trim(VerOld) + ")");
       return true;
     }
-    // A folder without a version file that holds anything is no copy of
-    // the template: it may be someone's own work, so nothing is deleted.
-    if (!HasVersion && !FolderEmpty(Dst)) {
+    // A folder that is no copy of the template and holds anything may be
+    // someone's own work: nothing is deleted.
+    if (!IsTemplateCopy && !FolderEmpty(Dst)) {
       Error("Source folder is not a template copy, nothing deleted :(");
       return false;
     }
-    DeleteContents(Dst);
-    if (!CopyTree(PathFromUtf8(Folders.Template), Dst)) {
-      Error("Copy Error :(");
+    // An entry left behind could be a link the copy would write through.
+    std::string Failure;
+    if (!DeleteContents(Dst, Failure)) {
+      Error(Failure);
       return false;
     }
-    return true;
+    return CopyTemplate(Folders, Store);
   } catch (const std::exception&) {
     Error("Can`t Compare source :(");
     return false;
   }
 }
 
+bool TEngine::CopyTemplate(const BuildFolders& Folders, DiskStore& Store) {
+  std::string Failure;
+  if (CopyTree(PathFromUtf8(Folders.Template), PathFromUtf8(Folders.Source), Store, Failure)) {
+    return true;
+  }
+  if (!Failure.empty()) Error(Failure);
+  Error("Copy Error :(");
+  // The folder holds only what this copy wrote (it was made or emptied
+  // first): the part is removed, so the next build copies again.
+  std::string Ignored;
+  DeleteContents(PathFromUtf8(Folders.Source), Ignored);
+  return false;
+}
+
 // Each build starts from the template's package file; the image components
-// add their asset lines to it again. A failed copy is silent. (Bytes are
-// read and written rather than copied with replacing: the replacing copy of
-// MinGW's standard library fails when the target exists.)
-void TEngine::RestorePackage(const std::string& Source) {
-  std::string Package;
-  if (ReadBytes(Source + "pubspec_.yaml", Package)) WriteBytes(Source + "pubspec.yaml", Package);
+// add their asset lines to it again. Without a package template there is
+// nothing to restore; one that cannot be read or written fails the build.
+void TEngine::RestorePackage(const std::string& Source, DiskStore& Store) {
+  const std::string From = Source + "pubspec_.yaml";
+  const std::string To = Source + "pubspec.yaml";
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(PathFromUtf8(From), ec))) return;
+  std::string Package, Why;
+  if (!Store.Read(From, Package, Why)) {
+    Error("Unable to read \"" + From + "\": " + Why);
+  } else if (!Store.Write(To, Package, Why)) {
+    Error("Unable to write \"" + To + "\": " + Why);
+  }
 }
 
 // A page that fails reports itself and the next page follows.

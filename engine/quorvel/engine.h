@@ -9,6 +9,7 @@ namespace quorvel {
 
 inline const std::string VERSION = "1.0.0-beta";
 
+class DiskStore;
 class TGenerator;
 
 // Exit status of a run.
@@ -55,9 +56,10 @@ class TEngine {
   // with an error line.
   bool CheckProjectFile(const std::string& JsonFilePath);
   bool FindFolders(const std::string& JsonFilePath, BuildFolders& Folders);
-  bool PrepareSource(const BuildFolders& Folders);
-  bool RefreshSource(const BuildFolders& Folders);
-  void RestorePackage(const std::string& Source);
+  bool PrepareSource(const BuildFolders& Folders, DiskStore& Store);
+  bool RefreshSource(const BuildFolders& Folders, DiskStore& Store);
+  bool CopyTemplate(const BuildFolders& Folders, DiskStore& Store);
+  void RestorePackage(const std::string& Source, DiskStore& Store);
   void MakePages(TGenerator& Generator);
 
   // The command-line word at Index (0 = the executable's path); empty text

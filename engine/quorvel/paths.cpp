@@ -1,10 +1,12 @@
 #include "quorvel/paths.h"
 
+#include <algorithm>
 #include <system_error>
 #include <vector>
 
 #include "generator/files.h"
 #include "generator/text.h"
+#include "platform/platform.h"
 
 namespace quorvel {
 
@@ -55,32 +57,88 @@ bool FolderInside(const fs::path& Target, const fs::path& Source) {
   return target.compare(0, source.size(), source) == 0;
 }
 
-bool CopyTree(const fs::path& From, const fs::path& To) {
+namespace {
+
+// The regular files below Folder, relative to Root; links are left out and
+// folders behind links are not entered.
+void ListFiles(const fs::path& Root, const fs::path& Folder, std::vector<fs::path>& Files) {
+  for (const auto& entry : fs::directory_iterator(Folder)) {
+    if (platform::IsLink(entry.path())) continue;
+    if (entry.is_directory()) {
+      ListFiles(Root, entry.path(), Files);
+    } else if (entry.is_regular_file()) {
+      Files.push_back(entry.path().lexically_relative(Root));
+    }
+  }
+}
+
+std::string Unable(const std::string& What, const fs::path& Path, const std::string& Why) {
+  return "Unable to " + What + " \"" + PathToUtf8(Path) + "\": " + Why;
+}
+
+bool CopyFile(const fs::path& From, const fs::path& To, DiskStore& Store, std::string& Why) {
+  std::string bytes;
+  if (!Store.MakeFolder(PathToUtf8(To.parent_path()), Why)) return false;
+  if (!ReadBytes(PathToUtf8(From), bytes)) {
+    Why = "the template file cannot be read";
+    return false;
+  }
+  return Store.Write(PathToUtf8(To), bytes, Why);
+}
+
+}  // namespace
+
+bool CopyTree(const fs::path& From, const fs::path& To, DiskStore& Store, std::string& Failure) {
   if (FolderInside(To, From)) return false;
   // The list is taken before anything is written.
   std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(From)) {
-    if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(From));
-  }
+  ListFiles(From, From, files);
+  const auto version = std::find(files.begin(), files.end(), fs::path("version"));
+  if (version != files.end()) std::rotate(version, version + 1, files.end());
+
   bool ok = true;
   for (const auto& rel : files) {
-    std::error_code ec;
-    fs::create_directories((To / rel).parent_path(), ec);
-    if (!fs::copy_file(From / rel, To / rel, fs::copy_options::none, ec)) ok = false;
+    if (rel == "version" && !ok) break;
+    const fs::path target = To / rel;
+    std::string why;
+    if (!CopyFile(From / rel, target, Store, why)) {
+      if (ok) Failure = Unable("write", target, why);
+      ok = false;
+    }
   }
   return ok;
 }
 
-void DeleteContents(const fs::path& Folder) {
+namespace {
+
+// Removes Entry with all it holds; a link goes as itself.
+bool RemoveEntry(const fs::path& Entry, std::string& Failure) {
+  std::error_code ec;
+  if (!platform::IsLink(Entry) && fs::is_directory(fs::symlink_status(Entry, ec))) {
+    if (!DeleteContents(Entry, Failure)) return false;
+  }
+  fs::remove(Entry, ec);
+  if (!ec) return true;
+  Failure = Unable("delete", Entry, ec.message());
+  return false;
+}
+
+}  // namespace
+
+bool DeleteContents(const fs::path& Folder, std::string& Failure) {
   std::error_code ec;
   std::vector<fs::path> entries;
   for (fs::directory_iterator it(Folder, ec), end; !ec && it != end; it.increment(ec)) {
     entries.push_back(it->path());
   }
-  for (const auto& entry : entries) {
-    fs::remove_all(entry, ec);
-    if (ec) return;
+  if (ec) {
+    Failure = Unable("list", Folder, ec.message());
+    return false;
   }
+  for (const auto& entry : entries) {
+    if (!RemoveEntry(entry, Failure)) return false;
+  }
+  return true;
 }
 
 bool FolderEmpty(const fs::path& Folder) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "generator/files.h"
+
 namespace quorvel {
 
 // The last part of a path, after its last "/" or "\" (on Windows also ":").
@@ -18,16 +20,21 @@ std::string ExtensionPart(const std::string& Path);
 // after both are made absolute with links and "." / ".." resolved.
 bool FolderInside(const std::filesystem::path& Target, const std::filesystem::path& Source);
 
-// Copies every file below From to the same relative path below To, making
-// the folders it needs. An existing file is not overwritten and counts as
-// failed; a failed file does not stop the others. True only when every file
-// was copied. A target inside the source is refused. A source folder that
-// cannot be listed raises.
-bool CopyTree(const std::filesystem::path& From, const std::filesystem::path& To);
+// Copies every file below From to the same relative path below To through
+// Store, making the folders it needs. Links below From are skipped, never
+// followed. A failed file does not stop the others; the top-level "version"
+// file is copied last and only when every other file was copied, so a
+// broken copy never looks current. True only when every file was copied;
+// otherwise Failure tells the first file that failed and why. A target
+// inside the source is refused (Failure left empty). A source folder that cannot be listed
+// raises.
+bool CopyTree(const std::filesystem::path& From, const std::filesystem::path& To,
+              DiskStore& Store, std::string& Failure);
 
-// Deletes every entry of Folder with all it holds, keeping Folder itself;
-// stops at the first entry that cannot be deleted.
-void DeleteContents(const std::filesystem::path& Folder);
+// Deletes every entry of Folder with all it holds, keeping Folder itself. A
+// link is removed as itself, never what it points to. Stops at the first
+// entry that cannot be deleted: false, and Failure tells which and why.
+bool DeleteContents(const std::filesystem::path& Folder, std::string& Failure);
 
 // True when Folder exists and holds nothing.
 bool FolderEmpty(const std::filesystem::path& Folder);

@@ -22,20 +22,6 @@ std::string TemplateFile(const fs::path& rel) {
   return ReadFile(DataDir() / "fixtures" / "template" / rel);
 }
 
-// Tool and fixture template in the sandbox's root, the project beside them.
-void Standard(Sandbox& box, const std::string& project = "app.qvl") {
-  box.InstallTool();
-  box.InstallTemplate();
-  box.InstallProject(project, "app.qvl");
-}
-
-#ifdef QUORVEL_MACOS_FEATURES
-// The macOS feature set does not restore pubspec.yaml and makes pages by
-// index alone.
-constexpr bool kRestoresPackage = false;
-#else
-constexpr bool kRestoresPackage = true;
-#endif
 
 const Names kAllPages = {"about.dart", "home.dart", "page.dart", "shop.dart"};
 

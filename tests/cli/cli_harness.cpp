@@ -247,6 +247,8 @@ void ExpectTree(const Sandbox& box, const fs::path& rel) {
   EXPECT_GT(compared, 0u) << "no golden files below " << Utf8(golden_root);
 }
 
+bool ToolUnderRunner() { return !Tool().runner.empty(); }
+
 std::vector<std::string> ListFolder(const fs::path& folder) {
   std::vector<std::string> names;
   std::error_code ec;
