@@ -183,7 +183,7 @@ TEST(Reliability, UnchangedRebuildWritesNothing) {
   for (const auto& entry : fs::recursive_directory_iterator(box / "src")) {
     if (!entry.is_regular_file()) continue;
     fs::last_write_time(entry.path(), old_time);
-    times[entry.path().generic_string()] = old_time;
+    times[entry.path().generic_string()] = fs::last_write_time(entry.path());
   }
   const RunResult result = box.Run({"-b", "app.qvl"});
   ExpectConsole(box, result, Stdout("up_to_date"), 0);
@@ -196,11 +196,12 @@ TEST(Reliability, UnchangedRebuildWritesNothing) {
 // one (Linux, as root); unmounted at the end.
 class SmallDisk {
  public:
-  explicit SmallDisk(const fs::path& folder) : folder_(folder) {
+  explicit SmallDisk(const fs::path& folder, const std::string& options = "size=256k")
+      : folder_(folder) {
 #ifndef _WIN32
     fs::create_directories(folder_);
     const std::string command =
-        "mount -t tmpfs -o size=256k tmpfs '" + folder_.string() + "' >/dev/null 2>&1";
+        "mount -t tmpfs -o " + options + " tmpfs '" + folder_.string() + "' >/dev/null 2>&1";
     mounted_ = std::system(command.c_str()) == 0;
 #endif
   }
@@ -283,6 +284,26 @@ TEST(Reliability, FullDiskKeepsTheOldPages) {
   EXPECT_EQ(before, Snapshot(box / "disk/src"));
   EXPECT_EQ(Names{}, Temporaries(box / "disk"));
   disk.Free();
+}
+
+// An entry of the source folder that cannot be deleted (a read-only file
+// system mounted on it) stops the refresh: nothing is copied over what is
+// left, and the build fails.
+TEST(Reliability, RefreshStopsAtAnEntryItCannotDelete) {
+  Sandbox box("refresh cannot delete");
+  Standard(box);
+  ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+  SmallDisk held(box / "src/lib/pages", "ro,size=64k");
+  if (!held.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  WriteFile(box.TemplateFolder() / "version", "2.1.0\n");
+  const RunResult result = box.Run({"-b", "app.qvl"});
+  EXPECT_EQ(1, result.status);
+  EXPECT_TRUE(Contains(result.out, " - Unable to delete \"")) << result.out;
+  EXPECT_FALSE(Contains(result.out, "Copy")) << result.out;
+  EXPECT_NE("2.1.0\n", ReadFile(box / "src/version"));
+  EXPECT_FALSE(fs::exists(box / "src/lib/main.dart") &&
+               fs::last_write_time(box / "src/lib/main.dart") >
+                   fs::last_write_time(box.TemplateFolder() / "version"));
 }
 
 }  // namespace

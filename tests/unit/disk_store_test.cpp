@@ -104,8 +104,10 @@ TEST(DiskStore, WritesWholeFilesAndLeavesNoTemporary) {
 TEST(DiskStore, UnchangedBytesAreNotWrittenAgain) {
   TempDir dir;
   dir.Write("a.txt", "same");
-  const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(24);
-  fs::last_write_time(dir.Path() / "a.txt", old_time);
+  fs::last_write_time(dir.Path() / "a.txt",
+                     fs::file_time_type::clock::now() - std::chrono::hours(24));
+  // As the file system keeps it (its resolution may be coarser).
+  const auto old_time = fs::last_write_time(dir.Path() / "a.txt");
   DiskStore store(dir.Path());
   std::string why;
   EXPECT_TRUE(store.Write(Utf8(dir.Path() / "a.txt"), "same", why));
