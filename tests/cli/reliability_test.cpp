@@ -32,9 +32,12 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
   return files;
 }
 
-// Makes a symbolic link, or says why the test cannot run.
+// Makes a symbolic link, or says why the test cannot run. (wine shows a
+// link to a file as the file itself, and cannot delete a link to a folder.)
 std::string MakeLink(const fs::path& target, const fs::path& link) {
-  if (ToolUnderRunner()) return "the tool under the runner may not see links as links";
+  if (ToolUnderRunner() && !fs::is_directory(target)) {
+    return "the tool under the runner sees a link to a file as a plain file";
+  }
   std::error_code ec;
   if (fs::is_directory(target)) {
     fs::create_directory_symlink(target, link, ec);
@@ -96,6 +99,7 @@ TEST(Reliability, LinkedLibFolderIsNotWrittenThrough) {
 
 // Emptying the source folder removes links as themselves.
 TEST(Reliability, RefreshRemovesLinksNotTheirTargets) {
+  if (ToolUnderRunner()) GTEST_SKIP() << "the tool under the runner cannot delete links";
   Sandbox box("refresh links");
   Standard(box);
   ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
