@@ -191,8 +191,12 @@ std::unique_ptr<std::ostream> DiskStore::OpenTemporary(const std::filesystem::pa
 bool DiskStore::Write(const std::string& path, const std::string& bytes, std::string& Why) {
   const std::filesystem::path target = PathFromUtf8(path);
   if (!Guard(target, true, Why)) return false;
+  // Unchanged bytes are not written again (only a file of the same size is
+  // read to compare).
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(target, ec);
   std::string current;
-  if (ReadBytes(path, current) && current == bytes) return true;
+  if (!ec && size == bytes.size() && ReadBytes(path, current) && current == bytes) return true;
 
   const std::filesystem::path temporary = TemporaryBeside(target);
   bool written = false;
@@ -202,11 +206,12 @@ bool DiskStore::Write(const std::string& path, const std::string& bytes, std::st
     if (*out) {
       out->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
       out->flush();
+      // A file reports some failures only when it is closed.
+      if (auto* file = dynamic_cast<std::ofstream*>(out.get())) file->close();
       written = !out->fail();
     }
     if (!written) Why = LastErrorText();
   }  // the stream is closed here, before the move
-  std::error_code ec;
   if (written) {
     ec = platform::MoveReplacing(temporary, target);
     if (!ec) return true;
