@@ -4,10 +4,13 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <iterator>
+#include <random>
 
 #include "generator/generator.h"
 #include "generator/text.h"
 #include "platform/console.h"
+#include "platform/platform.h"
 
 namespace quorvel {
 
@@ -132,14 +135,6 @@ bool ReadBytes(const std::string& path, std::string& bytes) {
   return true;
 }
 
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(PathFromUtf8(path), std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return !out.fail();
-}
-
 std::string TextFromBytes(std::string bytes) {
   auto starts = [&](const char* bom, size_t n) { return bytes.compare(0, n, bom, n) == 0; };
   if (bytes.size() >= 3 && starts("\xEF\xBB\xBF", 3)) return NormalizeLines(bytes.substr(3));
@@ -156,14 +151,115 @@ bool ReadTextFile(const std::string& path, std::string& text) {
   return true;
 }
 
-bool DiskStore::Read(const std::string& path, std::string& bytes) { return ReadBytes(path, bytes); }
+DiskStore::DiskStore(std::filesystem::path GuardedRoot)
+    : root_(std::move(GuardedRoot).lexically_normal()) {
+  if (!root_.has_filename()) root_ = root_.parent_path();
+}
+
+namespace {
+
+// The operating system's description of the last failed call.
+std::string LastErrorText() {
+  const int error = errno;
+  return error != 0 ? std::generic_category().message(error) : "Input/output error";
+}
+
+// A name for the temporary file beside Target that no other file has.
+std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
+  static std::mt19937_64 random(std::random_device{}());
+  std::string name = ".";
+  name += PathToUtf8(target.filename());
+  name += ".quorvel-";
+  name += std::to_string(random());
+  name += ".tmp";
+  return target.parent_path() / PathFromUtf8(name);
+}
+
+}  // namespace
+
+bool DiskStore::Guard(const std::filesystem::path& path, bool writing, std::string& Why) const {
+  namespace fs = std::filesystem;
+  if (root_.empty()) {
+    // Unguarded: only a write through the file itself is refused.
+    if (!writing || !platform::IsLink(path)) return true;
+    Why = "the file is a link";
+    return false;
+  }
+  const fs::path rel = path.lexically_normal().lexically_relative(root_);
+  if (rel.empty() || *rel.begin() == "..") {
+    if (!writing) return true;
+    Why = "outside the source folder";
+    return false;
+  }
+  // The root and every entry below it on the way to path.
+  fs::path walked = root_;
+  for (auto part = rel.begin();; ++part) {
+    if (platform::IsLink(walked)) {
+      Why = "the path goes through the link \"" + PathToUtf8(walked) + "\"";
+      return false;
+    }
+    if (part == rel.end()) return true;
+    walked /= *part;
+  }
+}
+
+bool DiskStore::Read(const std::string& path, std::string& bytes) {
+  std::string why;
+  return Read(path, bytes, why);
+}
+
+bool DiskStore::Read(const std::string& path, std::string& bytes, std::string& Why) {
+  if (!Guard(PathFromUtf8(path), false, Why)) return false;
+  errno = 0;
+  if (ReadBytes(path, bytes)) return true;
+  Why = LastErrorText();
+  return false;
+}
+
+std::unique_ptr<std::ostream> DiskStore::OpenTemporary(const std::filesystem::path& path) {
+  return std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+}
 
 bool DiskStore::Write(const std::string& path, const std::string& bytes, std::string& Why) {
+  const std::filesystem::path target = PathFromUtf8(path);
+  if (!Guard(target, true, Why)) return false;
+  // Unchanged bytes are not written again (only a file of the same size is
+  // read to compare).
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(target, ec);
+  std::string current;
+  if (!ec && size == bytes.size() && ReadBytes(path, current) && current == bytes) return true;
+
+  const std::filesystem::path temporary = TemporaryBeside(target);
+  bool written = false;
   errno = 0;
-  if (WriteBytes(path, bytes)) return true;
-  // The operating system's description of what went wrong.
-  const int error = errno;
-  Why = error != 0 ? std::generic_category().message(error) : "Input/output error";
+  {
+    std::unique_ptr<std::ostream> out = OpenTemporary(temporary);
+    if (*out) {
+      out->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+      out->flush();
+      // A file reports some failures only when it is closed.
+      if (auto* file = dynamic_cast<std::ofstream*>(out.get())) file->close();
+      written = !out->fail();
+    }
+    if (!written) Why = LastErrorText();
+  }  // the stream is closed here, before the move
+  if (written) {
+    ec = platform::MoveReplacing(temporary, target);
+    if (!ec) return true;
+    Why = ec.message();
+  }
+  std::filesystem::remove(temporary, ec);
+  return false;
+}
+
+bool DiskStore::MakeFolder(const std::string& path, std::string& Why) {
+  const std::filesystem::path folder = PathFromUtf8(path);
+  if (!Guard(folder, true, Why)) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (!ec) return true;
+  Why = ec.message();
   return false;
 }
 
@@ -184,8 +280,10 @@ void TGenerator::Err(const std::string& Text) {
 std::string TGenerator::FileLoad(const std::string& Addr) {
   std::string bytes;
   if (!Files.Read(Addr, bytes)) {
+    // A template that cannot be read fails the file made from it: nothing
+    // is written from an empty template.
     Err("Load file Error:" + Addr);
-    return std::string();
+    throw QuorvelError("EFOpenError", "Unable to open file \"" + Addr + "\"");
   }
   return TextFromBytes(std::move(bytes));
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <ostream>
 #include <string>
 
 namespace quorvel {
@@ -30,9 +32,6 @@ bool ReadTextFile(const std::string& path, std::string& text);
 // Reads a whole file as bytes. False when it cannot be read.
 bool ReadBytes(const std::string& path, std::string& bytes);
 
-// Writes bytes to a file, replacing it. False when it cannot be written.
-bool WriteBytes(const std::string& path, const std::string& bytes);
-
 // The generator's one way to files: it reads the templates and writes the
 // pages, the main file, the image assets and pubspec.yaml through a store.
 // The build hands it the disk; a test hands it a store in memory.
@@ -53,13 +52,41 @@ class FileStore {
   }
 };
 
-// The files on disk.
+// The files on disk, and the one place that writes them:
+// - a write goes to a temporary file in the target's folder, which is then
+//   moved over the target, so the target holds its old bytes or its new
+//   ones, never a part; a failed write leaves no temporary file behind;
+// - a write whose bytes equal the file's current bytes leaves the file as
+//   it is (file watchers see no change);
+// - a store given the root it guards (the project's source folder) reads
+//   and writes nothing through a link (or junction): neither the root nor
+//   any folder or file below it on the path may be one, and it writes
+//   nothing outside the root.
 class DiskStore : public FileStore {
  public:
+  DiskStore() = default;
+  explicit DiskStore(std::filesystem::path GuardedRoot);
+
   bool Read(const std::string& path, std::string& bytes) override;
   bool Write(const std::string& path, const std::string& bytes, std::string& Why) override;
   bool IsFolder(const std::string& path) override;
   using FileStore::Write;
+
+  // Read with the reason of a failure.
+  bool Read(const std::string& path, std::string& bytes, std::string& Why);
+
+  // Makes the folder and the missing ones above it, under the same rules.
+  bool MakeFolder(const std::string& path, std::string& Why);
+
+ protected:
+  // The stream a write fills (the temporary file); tests make it fail.
+  virtual std::unique_ptr<std::ostream> OpenTemporary(const std::filesystem::path& path);
+
+ private:
+  // False with the reason when path may not be touched.
+  bool Guard(const std::filesystem::path& path, bool writing, std::string& Why) const;
+
+  std::filesystem::path root_;
 };
 
 // The process's disk store.

@@ -70,7 +70,7 @@ class TGenerator {
   // Helpers (files, markers).
   static void Err(const std::string& Text);
   // A text file as lines ending CR LF; a file that cannot be read reports
-  // itself and gives empty text.
+  // itself and raises (nothing is made from an unreadable template).
   std::string FileLoad(const std::string& Addr);
   // Writes Content with CR LF line ends; reports a failure and gives false.
   bool FileSave(const std::string& Addr, const std::string& Content);

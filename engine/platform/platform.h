@@ -2,7 +2,9 @@
 // Everything else in the program is portable C++.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -30,6 +32,14 @@ void ResetConsoleColors();
 // Unicode case mapping of UTF-8 text. Invalid sequences pass unchanged.
 std::string Utf8Lower(const std::string& text);
 std::string Utf8Upper(const std::string& text);
+
+// True when the entry itself (not what it points to) is a symbolic link,
+// or on Windows any reparse point (a junction too).
+bool IsLink(const std::filesystem::path& path);
+
+// Moves From over To in one step, replacing To when it exists (on Windows a
+// replacing move). Empty error code when done.
+std::error_code MoveReplacing(const std::filesystem::path& From, const std::filesystem::path& To);
 
 // Reads an environment variable; false when it is not set.
 bool EnvSet(const char* name);

@@ -88,6 +88,20 @@ std::string MapCase(const std::string& text, utf8proc_int32_t (*map)(utf8proc_in
 std::string Utf8Lower(const std::string& text) { return MapCase(text, utf8proc_tolower); }
 std::string Utf8Upper(const std::string& text) { return MapCase(text, utf8proc_toupper); }
 
+bool IsLink(const std::filesystem::path& path) {
+  // "link/" would name what the link points to.
+  const auto entry = path.has_filename() ? path : path.parent_path();
+  std::error_code ec;
+  return std::filesystem::is_symlink(std::filesystem::symlink_status(entry, ec));
+}
+
+std::error_code MoveReplacing(const std::filesystem::path& From, const std::filesystem::path& To) {
+  // rename replaces the target atomically on POSIX systems.
+  std::error_code ec;
+  std::filesystem::rename(From, To, ec);
+  return ec;
+}
+
 bool EnvSet(const char* name) { return std::getenv(name) != nullptr; }
 
 }  // namespace platform

@@ -178,6 +178,19 @@ void ResetConsoleColors() {
 std::string Utf8Lower(const std::string& text) { return MapCase(text, LCMAP_LOWERCASE); }
 std::string Utf8Upper(const std::string& text) { return MapCase(text, LCMAP_UPPERCASE); }
 
+bool IsLink(const std::filesystem::path& path) {
+  const auto entry = path.has_filename() ? path : path.parent_path();
+  const DWORD attributes = GetFileAttributesW(entry.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+std::error_code MoveReplacing(const std::filesystem::path& From, const std::filesystem::path& To) {
+  if (MoveFileExW(From.c_str(), To.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return std::error_code();
+  }
+  return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+}
+
 bool EnvSet(const char* name) { return GetEnvironmentVariableA(name, nullptr, 0) != 0; }
 
 }  // namespace platform

@@ -6,33 +6,9 @@
 #include "generator/json.h"
 #include "platform/console.h"
 #include "quorvel/options.h"
+#include "quorvel/paths.h"
 
 namespace quorvel {
-
-std::string ProjectPath;
-std::string AppPath;
-
-namespace {
-
-bool IsDelimiter(char c) {
-#ifdef _WIN32
-  if (c == ':') return true;
-#endif
-  return c == '/' || c == '\\';
-}
-
-size_t AfterLastDelimiter(const std::string& Path) {
-  for (size_t i = Path.size(); i > 0; --i) {
-    if (IsDelimiter(Path[i - 1])) return i;
-  }
-  return 0;
-}
-
-}  // namespace
-
-std::string FileNamePart(const std::string& Path) { return Path.substr(AfterLastDelimiter(Path)); }
-
-std::string FolderPart(const std::string& Path) { return Path.substr(0, AfterLastDelimiter(Path)); }
 
 std::string ExceptionReport(const std::string& Address, const std::string& Kind,
                             const std::string& Message) {
@@ -122,7 +98,7 @@ void TEngine::Logo() {
   console::WriteLine(R"(   \ \___\_\ \ \_____\ \ \_____\ \ \_\ \_\ \ `\___/  \ \____/  \ \____/)");
   console::WriteLine(R"(    \/__//_/  \/_____/  \/_____/  \/_/\/ /  `\/__/    \/___/    \/___/ )");
   console::SetColor(console::kWhite);
-  console::WriteLine("                                         Engine v1.0.0-beta");
+  console::WriteLine("                                         Engine v" + VERSION);
 }
 
 void TEngine::Log(const std::string& Text) { console::Message(console::kWhite, Text); }
@@ -143,11 +119,6 @@ void TEngine::Warning(const std::string& Text) { console::Message(console::kYell
 void TEngine::Error(const std::string& Text) {
   console::Message(console::kLightRed, Text);
   Status_ = kBuildFailed;
-}
-
-void TEngine::Info(const std::string& Text) {
-  console::SetColor(console::kBlue);
-  console::WriteLine(" - " + Text);
 }
 
 }  // namespace quorvel

@@ -9,10 +9,8 @@ namespace quorvel {
 
 inline const std::string VERSION = "1.0.0-beta";
 
-// The project folder and the executable's folder, each ending in SLASH.
-// Empty until Build sets them.
-extern std::string ProjectPath;
-extern std::string AppPath;
+class DiskStore;
+class TGenerator;
 
 // Exit status of a run.
 enum ExitStatus : int {
@@ -29,8 +27,6 @@ class TEngine {
   TEngine(std::vector<std::string> Words, std::string ExePath);
   virtual ~TEngine() = default;
 
-  void SetTitle(const std::string& Title) { Title_ = Title; }
-
   // Runs DoRun once; an error escaping it is written as the exception
   // report. Returns the exit status.
   int Run();
@@ -46,16 +42,32 @@ class TEngine {
   void Success(const std::string& Text);
   void Warning(const std::string& Text);
   void Error(const std::string& Text);
-  void Info(const std::string& Text);
 
  private:
+  // The folders of a build, each ending in SLASH.
+  struct BuildFolders {
+    std::string App;       // the executable's folder
+    std::string Template;  // the template project beside the executable
+    std::string Project;   // the project file's folder (or App)
+    std::string Source;    // the project's source folder, Project + "src"
+  };
+
+  // The steps of Build, in order; those that return false ended the build
+  // with an error line.
+  bool CheckProjectFile(const std::string& JsonFilePath);
+  bool FindFolders(const std::string& JsonFilePath, BuildFolders& Folders);
+  bool PrepareSource(const BuildFolders& Folders, DiskStore& Store);
+  bool RefreshSource(const BuildFolders& Folders, DiskStore& Store);
+  bool CopyTemplate(const BuildFolders& Folders, DiskStore& Store);
+  void RestorePackage(const std::string& Source, DiskStore& Store);
+  void MakePages(TGenerator& Generator);
+
   // The command-line word at Index (0 = the executable's path); empty text
   // past the last word.
   std::string ParamStr(size_t Index) const;
 
   std::vector<std::string> Words_;
   std::string ExePath_;
-  std::string Title_;
   int Status_ = kServed;
 };
 
@@ -67,10 +79,5 @@ std::string ExceptionReport(const std::string& Address, const std::string& Kind,
 
 // The address shown for errors: none is told, so sixteen zeros.
 inline const std::string kNoAddress = "0000000000000000";
-
-// The last part of a path, after its last "/" or "\" (on Windows also ":").
-std::string FileNamePart(const std::string& Path);
-// The folder part of a path, up to and including that delimiter.
-std::string FolderPart(const std::string& Path);
 
 }  // namespace quorvel

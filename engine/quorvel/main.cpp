@@ -10,7 +10,6 @@ int RunQuorvel(int argc, char** argv) {
   {
     quorvel::TEngine Application(platform::CommandLineWords(argc, argv),
                                  platform::ExecutablePath());
-    Application.SetTitle("Quorvel Engine");
     status = Application.Run();
   }
   console::Finish();

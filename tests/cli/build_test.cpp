@@ -22,20 +22,6 @@ std::string TemplateFile(const fs::path& rel) {
   return ReadFile(DataDir() / "fixtures" / "template" / rel);
 }
 
-// Tool and fixture template in the sandbox's root, the project beside them.
-void Standard(Sandbox& box, const std::string& project = "app.qvl") {
-  box.InstallTool();
-  box.InstallTemplate();
-  box.InstallProject(project, "app.qvl");
-}
-
-#ifdef QUORVEL_MACOS_FEATURES
-// The macOS feature set does not restore pubspec.yaml and makes pages by
-// index alone.
-constexpr bool kRestoresPackage = false;
-#else
-constexpr bool kRestoresPackage = true;
-#endif
 
 const Names kAllPages = {"about.dart", "home.dart", "page.dart", "shop.dart"};
 
@@ -65,14 +51,7 @@ void PrintTo(const Encoding& e, std::ostream* os) { *os << e.title; }
 
 std::string WithUtf8Mark(const std::string& text) { return "\xEF\xBB\xBF" + text; }
 
-std::string WithCrLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
+std::string WithCrLf(const std::string& text) { return ::quorvel::testing::Crlf(text); }
 
 std::string Utf16(const std::string& ascii, bool big_endian) {
   std::string out = big_endian ? "\xFE\xFF" : "\xFF\xFE";

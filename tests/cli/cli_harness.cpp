@@ -126,11 +126,6 @@ std::string ToolFolderText(const fs::path& folder) {
 
 fs::path DataDir() { return FromUtf8(QUORVEL_CLI_DATA); }
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void WriteFile(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -251,6 +246,8 @@ void ExpectTree(const Sandbox& box, const fs::path& rel) {
   }
   EXPECT_GT(compared, 0u) << "no golden files below " << Utf8(golden_root);
 }
+
+bool ToolUnderRunner() { return !Tool().runner.empty(); }
 
 std::vector<std::string> ListFolder(const fs::path& folder) {
   std::vector<std::string> names;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "../unit/test_files.h"
+
 namespace quorvel::cli {
 
 namespace fs = std::filesystem;
@@ -28,8 +30,7 @@ struct RunResult {
 // Where the test data lives (tests/cli).
 fs::path DataDir();
 
-// Reads a file as bytes; empty text when it cannot be read.
-std::string ReadFile(const fs::path& path);
+using ::quorvel::testing::ReadFile;
 void WriteFile(const fs::path& path, const std::string& bytes);
 
 // A fresh folder (with blanks in its name, so every command line and path
@@ -70,6 +71,22 @@ class Sandbox {
   fs::path tool_folder_;
 };
 
+// Tool and fixture template in the sandbox's root, the project beside them
+// as app.qvl.
+inline void Standard(Sandbox& box, const std::string& project = "app.qvl") {
+  box.InstallTool();
+  box.InstallTemplate();
+  box.InstallProject(project, "app.qvl");
+}
+
+#ifdef QUORVEL_MACOS_FEATURES
+// The macOS feature set does not restore pubspec.yaml and makes pages by
+// index alone.
+inline constexpr bool kRestoresPackage = false;
+#else
+inline constexpr bool kRestoresPackage = true;
+#endif
+
 // Expects the run's exit status and console text (the golden file at Rel
 // below tests/cli). Standard error must stay empty when no runner is used.
 void ExpectConsole(const Sandbox& box, const RunResult& result, const fs::path& rel, int status);
@@ -77,6 +94,9 @@ void ExpectConsole(const Sandbox& box, const RunResult& result, const fs::path& 
 // Expects every file below tests/cli/<Rel> to exist with the same bytes at
 // the same relative path below the sandbox's root.
 void ExpectTree(const Sandbox& box, const fs::path& rel);
+
+// True when the tool runs through QUORVEL_RUNNER (for example under wine).
+bool ToolUnderRunner();
 
 // The names in a folder of the sandbox, sorted; empty when it is missing.
 std::vector<std::string> ListFolder(const fs::path& folder);

@@ -9,6 +9,7 @@
 #include "generator/files.h"
 #include "generator/generator.h"
 #include "generator/json.h"
+#include "test_files.h"
 
 namespace quorvel::testing {
 
@@ -16,10 +17,7 @@ namespace quorvel::testing {
 std::string ReadGolden(const std::string& path);
 // A file as bytes; empty text when it is missing (an expected text that
 // is empty need not have a file).
-std::string ReadOptional(const std::string& path);
-
-// Text written with "\n" line ends, given CR LF ones.
-std::string Crlf(const std::string& s);
+inline std::string ReadOptional(const std::string& path) { return ReadFile(path); }
 
 // What one component leaves: its widget text and the three accumulators.
 struct Outputs {

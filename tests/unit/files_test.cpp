@@ -61,11 +61,11 @@ TEST(FileLoad, EncodingsAndLineEnds) {
   }
 }
 
-TEST(FileLoad, MissingFileReportsAndGivesEmptyText) {
+TEST(FileLoad, MissingFileReportsAndRaises) {
   TempDir dir;
   std::string path = (dir.Path() / "missing.dart").string();
   ::testing::internal::CaptureStdout();
-  EXPECT_EQ(Generator().FileLoad(path), "");
+  EXPECT_THROW(Generator().FileLoad(path), QuorvelError);
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), " - Load file Error:" + path + "\r\n");
 }
 

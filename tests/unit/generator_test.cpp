@@ -10,6 +10,7 @@
 
 #include "generator/text.h"
 #include "temp_dir.h"
+#include "test_files.h"
 #include "text_compare.h"
 
 namespace quorvel {
@@ -17,12 +18,7 @@ namespace {
 
 using quorvel::testing::TempDir;
 
-// Lines joined with CR LF after each.
-std::string Crlf(std::initializer_list<std::string> lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\r\n";
-  return out;
-}
+using quorvel::testing::Crlf;
 
 std::string T(int n) { return std::string(4 * n, ' '); }
 
@@ -144,15 +140,17 @@ TEST(MakeMain, MissingMainPageWritesNothing) {
   }
 }
 
-TEST(MakeMain, MissingTemplateGivesAnEmptyFile) {
+// An unreadable template fails the main file instead of writing it empty.
+TEST(MakeMain, MissingTemplateFailsAndWritesNothing) {
   Fixture f;
   std::filesystem::remove(f.tpl.Path() / "lib" / "main.dart");
+  f.dst.Write("lib/main.dart", "before");
   auto g = f.Make(R"({ "pages" : [{ "name" : "a" }, { "name" : "b" }] })", Settings());
   ::testing::internal::CaptureStdout();
-  EXPECT_TRUE(g.MakeMain());
+  EXPECT_FALSE(g.MakeMain());
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
             " - Load file Error:" + f.tpl.Folder() + "lib" + SLASH + "main.dart\r\n");
-  EXPECT_EQ(f.dst.Read("lib/main.dart"), "");
+  EXPECT_EQ(f.dst.Read("lib/main.dart"), "before");
 }
 
 TEST(MakePading, Forms) {
@@ -388,15 +386,18 @@ TEST(MakePage, AnotherPageWithoutNameFailsThePage) {
   EXPECT_FALSE(f.dst.Exists("lib/pages/a.dart"));
 }
 
-TEST(MakePage, TemplateIsLoadedUntilItGivesText) {
+// A missing page template fails the page (no empty page file) until it can
+// be read.
+TEST(MakePage, MissingTemplateFailsThePageUntilItGivesText) {
   Fixture f;
   std::filesystem::remove(f.dst.Path() / "lib" / "pages" / "page.dart");
   auto g = f.Make(PageDoc(Page("a", R"({ "type" : "null" })") + ", " + Page("b", R"({ "type" : "null" })")));
   ::testing::internal::CaptureStdout();
-  EXPECT_TRUE(g.MakePage(0, "a"));
+  EXPECT_FALSE(g.MakePage(0, "a"));
   std::string out = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(out.rfind(" - Load file Error:", 0), 0u) << out;
-  EXPECT_EQ(f.dst.Read("lib/pages/a.dart"), "");
+  EXPECT_NE(out.find(" - Error to make page by index0\r\n"), std::string::npos) << out;
+  EXPECT_FALSE(f.dst.Exists("lib/pages/a.dart"));
   f.dst.Write("lib/pages/page.dart", kPageTemplate);
   EXPECT_TRUE(g.MakePage(1, "b"));
   EXPECT_NE(f.dst.Read("lib/pages/b.dart").find("class B {}"), std::string::npos);

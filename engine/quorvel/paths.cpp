@@ -1,0 +1,150 @@
+#include "quorvel/paths.h"
+
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+#include "generator/files.h"
+#include "generator/text.h"
+#include "platform/platform.h"
+
+namespace quorvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsDelimiter(char c) {
+#ifdef _WIN32
+  if (c == ':') return true;
+#endif
+  return c == '/' || c == '\\';
+}
+
+size_t AfterLastDelimiter(const std::string& Path) {
+  for (size_t i = Path.size(); i > 0; --i) {
+    if (IsDelimiter(Path[i - 1])) return i;
+  }
+  return 0;
+}
+
+// The folder as an absolute path with symbolic links and "." / ".." resolved,
+// ending in a delimiter, so that two spellings of one place compare equal.
+std::string ResolvedFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::path p = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+  if (ec) p = fs::absolute(folder, ec).lexically_normal();
+  std::string s = PathToUtf8(p.generic_u8string());
+  if (s.empty() || s.back() != '/') s += '/';
+  return s;
+}
+
+}  // namespace
+
+std::string FileNamePart(const std::string& Path) { return Path.substr(AfterLastDelimiter(Path)); }
+
+std::string FolderPart(const std::string& Path) { return Path.substr(0, AfterLastDelimiter(Path)); }
+
+std::string ExtensionPart(const std::string& Path) {
+  const std::string name = FileNamePart(Path);
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+bool FolderInside(const fs::path& Target, const fs::path& Source) {
+  const std::string target = Low(ResolvedFolder(Target));
+  const std::string source = Low(ResolvedFolder(Source));
+  return target.compare(0, source.size(), source) == 0;
+}
+
+namespace {
+
+// The regular files below Folder, relative to Root; links are left out and
+// folders behind links are not entered.
+void ListFiles(const fs::path& Root, const fs::path& Folder, std::vector<fs::path>& Files) {
+  for (const auto& entry : fs::directory_iterator(Folder)) {
+    if (platform::IsLink(entry.path())) continue;
+    if (entry.is_directory()) {
+      ListFiles(Root, entry.path(), Files);
+    } else if (entry.is_regular_file()) {
+      Files.push_back(entry.path().lexically_relative(Root));
+    }
+  }
+}
+
+std::string Unable(const std::string& What, const fs::path& Path, const std::string& Why) {
+  return "Unable to " + What + " \"" + PathToUtf8(Path) + "\": " + Why;
+}
+
+bool CopyFile(const fs::path& From, const fs::path& To, DiskStore& Store, std::string& Why) {
+  std::string bytes;
+  if (!Store.MakeFolder(PathToUtf8(To.parent_path()), Why)) return false;
+  if (!ReadBytes(PathToUtf8(From), bytes)) {
+    Why = "the template file cannot be read";
+    return false;
+  }
+  return Store.Write(PathToUtf8(To), bytes, Why);
+}
+
+}  // namespace
+
+bool CopyTree(const fs::path& From, const fs::path& To, DiskStore& Store, std::string& Failure) {
+  if (FolderInside(To, From)) return false;
+  // The list is taken before anything is written.
+  std::vector<fs::path> files;
+  ListFiles(From, From, files);
+  const auto version = std::find(files.begin(), files.end(), fs::path("version"));
+  if (version != files.end()) std::rotate(version, version + 1, files.end());
+
+  bool ok = true;
+  for (const auto& rel : files) {
+    if (rel == "version" && !ok) break;
+    const fs::path target = To / rel;
+    std::string why;
+    if (!CopyFile(From / rel, target, Store, why)) {
+      if (ok) Failure = Unable("write", target, why);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+namespace {
+
+// Removes Entry with all it holds; a link goes as itself.
+bool RemoveEntry(const fs::path& Entry, std::string& Failure) {
+  std::error_code ec;
+  if (!platform::IsLink(Entry) && fs::is_directory(fs::symlink_status(Entry, ec))) {
+    if (!DeleteContents(Entry, Failure)) return false;
+  }
+  fs::remove(Entry, ec);
+  if (!ec) return true;
+  Failure = Unable("delete", Entry, ec.message());
+  return false;
+}
+
+}  // namespace
+
+bool DeleteContents(const fs::path& Folder, std::string& Failure) {
+  std::error_code ec;
+  std::vector<fs::path> entries;
+  for (fs::directory_iterator it(Folder, ec), end; !ec && it != end; it.increment(ec)) {
+    entries.push_back(it->path());
+  }
+  if (ec) {
+    Failure = Unable("list", Folder, ec.message());
+    return false;
+  }
+  for (const auto& entry : entries) {
+    if (!RemoveEntry(entry, Failure)) return false;
+  }
+  return true;
+}
+
+bool FolderEmpty(const fs::path& Folder) {
+  std::error_code ec;
+  const bool empty = fs::is_empty(Folder, ec);
+  return !ec && empty;
+}
+
+}  // namespace quorvel
