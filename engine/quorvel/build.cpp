@@ -12,6 +12,7 @@
 #include "generator/generator.h"
 #include "generator/json.h"
 #include "generator/text.h"
+#include "platform/platform.h"
 #include "quorvel/engine.h"
 
 namespace quorvel {
@@ -144,6 +145,9 @@ void TEngine::Build() {
   }
   if (ProjectPath.empty() || ProjectPath == "./" || ProjectPath == ".\\") ProjectPath = AppPath;
   const std::string DstPath = ProjectPath + "src" + SLASH;
+  // Two builds of one project take turns: the folder that holds its source
+  // folder stays locked until this build ends.
+  const platform::FolderLock BuildLock(ProjectPath);
 
   Log("Application path:", AppPath);
   Log("Project path:", ProjectPath);
