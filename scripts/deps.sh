@@ -5,6 +5,8 @@ set -euo pipefail
 need=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libutf8proc-dev)
 if [ "${1:-build}" = test ]; then
   need+=(libgtest-dev nodejs npm)
+  # The fuzz target: clang with libFuzzer and the sanitizers' runtimes.
+  need+=(clang libclang-rt-14-dev)
   # The Windows deliverable: cross compiler, and wine to run its tests.
   need+=(g++-mingw-w64-x86-64-posix wine wine64)
 fi

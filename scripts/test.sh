@@ -13,5 +13,12 @@ cmake -S . -B build-macos -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_MACOS_FE
   -DQUORVEL_TESTS=ON
 cmake --build build-macos
 ctest --test-dir build-macos --output-on-failure --no-tests=error
+# The suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_SANITIZE=ON \
+  -DQUORVEL_TESTS=ON
+cmake --build build-asan
+ctest --test-dir build-asan --output-on-failure --no-tests=error
+# A short fuzzing run over whole builds of project documents (clang).
+scripts/fuzz.sh --runs 2000
 # The Windows deliverable, cross-built and tested under wine.
 tests/windows/run.sh build build-win

@@ -2,6 +2,7 @@
 // Everything else in the program is portable C++.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -43,5 +44,28 @@ std::error_code MoveReplacing(const std::filesystem::path& From, const std::file
 
 // Reads an environment variable; false when it is not set.
 bool EnvSet(const char* name);
+
+// An exclusive lock between processes on a folder (UTF-8 path), held from
+// construction to destruction: a second process asking for the same folder
+// waits until the first lets go. The operating system drops the lock when the
+// process ends, however it ends, so a crash leaves no stale lock. Nothing is
+// created or written: on Linux and macOS the folder itself is locked (flock
+// on the open folder); on Windows a named mutex whose name is taken from
+// the folder's final path. Where the system offers no lock (a folder that
+// cannot be opened, a file system without locks) nothing is held and the
+// caller goes on as before.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  bool Held() const { return handle_ != kNone; }
+
+ private:
+  static constexpr std::intptr_t kNone = -1;
+  std::intptr_t handle_ = kNone;
+};
 
 }  // namespace platform

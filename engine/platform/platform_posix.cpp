@@ -1,9 +1,12 @@
 // Linux and macOS side of the platform layer.
 #include "platform/platform.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <utf8proc.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -103,5 +106,24 @@ std::error_code MoveReplacing(const std::filesystem::path& From, const std::file
 }
 
 bool EnvSet(const char* name) { return std::getenv(name) != nullptr; }
+
+FolderLock::FolderLock(const std::string& folder) {
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  int rc = 0;
+  do {
+    rc = flock(fd, LOCK_EX);
+  } while (rc != 0 && errno == EINTR);
+  if (rc != 0) {
+    close(fd);
+    return;
+  }
+  handle_ = fd;
+}
+
+FolderLock::~FolderLock() {
+  // Closing the last descriptor of the open folder releases the lock.
+  if (Held()) close(static_cast<int>(handle_));
+}
 
 }  // namespace platform

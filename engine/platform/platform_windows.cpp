@@ -193,4 +193,79 @@ std::error_code MoveReplacing(const std::filesystem::path& From, const std::file
 
 bool EnvSet(const char* name) { return GetEnvironmentVariableA(name, nullptr, 0) != 0; }
 
+namespace {
+
+// The folder's path as the system resolves it (links, short names and the
+// drive's spelling undone), or the full path of the name given when that
+// cannot be told. Empty when neither can.
+std::wstring FinalFolderPath(const std::wstring& folder) {
+  HANDLE h = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    std::wstring out(MAX_PATH, L'\0');
+    DWORD n = GetFinalPathNameByHandleW(h, out.data(), static_cast<DWORD>(out.size()), 0);
+    if (n >= out.size()) {
+      out.resize(n);
+      n = GetFinalPathNameByHandleW(h, out.data(), static_cast<DWORD>(out.size()), 0);
+    }
+    CloseHandle(h);
+    if (n > 0 && n < out.size()) {
+      out.resize(n);
+      return out;
+    }
+  }
+  DWORD n = GetFullPathNameW(folder.c_str(), 0, nullptr, nullptr);
+  if (n == 0) return {};
+  std::wstring out(n, L'\0');
+  n = GetFullPathNameW(folder.c_str(), static_cast<DWORD>(out.size()), out.data(), nullptr);
+  if (n == 0 || n >= out.size()) return {};
+  out.resize(n);
+  return out;
+}
+
+// 64-bit FNV-1a of the bytes, as 16 hexadecimal digits.
+std::wstring HashText(const std::string& bytes) {
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  std::wstring out;
+  for (int shift = 60; shift >= 0; shift -= 4) out += L"0123456789abcdef"[(h >> shift) & 15];
+  return out;
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const std::string& folder) {
+  std::wstring wide;
+  if (!FromUtf8(folder.data(), folder.size(), wide)) return;
+  if (wide.empty()) wide = L".";
+  const std::wstring path = FinalFolderPath(wide);
+  if (path.empty()) return;
+  // Folder names ignore letter case; a mutex name may hold no "\" and at
+  // most MAX_PATH characters, so the name carries a hash of the path.
+  const std::wstring name = L"quorvel-build-" + HashText(Utf8Upper(ToUtf8(path)));
+  // Global: one project built from two sessions also takes turns; Local
+  // where the global namespace is closed to this process.
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, (L"Global\\" + name).c_str());
+  if (mutex == nullptr) mutex = CreateMutexW(nullptr, FALSE, (L"Local\\" + name).c_str());
+  if (mutex == nullptr) return;
+  // An abandoned mutex (its holder ended without releasing it) is owned now.
+  const DWORD waited = WaitForSingleObject(mutex, INFINITE);
+  if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+    CloseHandle(mutex);
+    return;
+  }
+  handle_ = reinterpret_cast<std::intptr_t>(mutex);
+}
+
+FolderLock::~FolderLock() {
+  if (!Held()) return;
+  HANDLE mutex = reinterpret_cast<HANDLE>(handle_);
+  ReleaseMutex(mutex);
+  CloseHandle(mutex);
+}
+
 }  // namespace platform

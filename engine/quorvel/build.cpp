@@ -83,6 +83,9 @@ void TEngine::Build() {
   if (!CheckProjectFile(JsonFilePath)) return;
   BuildFolders Folders;
   if (!FindFolders(JsonFilePath, Folders)) return;
+  // Two builds of one project take turns: the folder that holds its source
+  // folder stays locked until this build ends.
+  const platform::FolderLock BuildLock(Folders.Project);
 
   Log("Start make source ;)");
   Log("Parse project file ;)");

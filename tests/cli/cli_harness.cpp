@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <iterator>
 #include <random>
@@ -179,34 +180,62 @@ void Sandbox::InstallProject(const std::string& fixture, const fs::path& to) {
 }
 
 RunResult Sandbox::Run(const std::vector<std::string>& args, const fs::path& cwd) const {
-  const fs::path out_file = root_ / "stdout.captured";
-  const fs::path err_file = root_ / "stderr.captured";
-  std::string command;
-  auto add = [&command](const std::string& word) {
-    if (!command.empty()) command += ' ';
-    command += Quote(word);
+  return RunTogether({args}, cwd).front();
+}
+
+std::vector<RunResult> Sandbox::RunTogether(const std::vector<std::vector<std::string>>& runs,
+                                            const fs::path& cwd) const {
+  struct Started {
+    std::string command;
+    fs::path out_file, err_file;
+    std::future<int> status;
   };
-  for (const auto& word : Tool().runner) add(word);
-  add(Utf8(ToolFolder() / Tool().exe.filename()));
-  for (const auto& word : args) add(word);
-  command += " >";
-  add(Utf8(out_file));
-  command += " 2>";
-  add(Utf8(err_file));
+  std::vector<Started> started(runs.size());
+  for (size_t i = 0; i < runs.size(); ++i) {
+    Started& s = started[i];
+    // Several runs at once capture into numbered files.
+    std::string out_name = "stdout.captured";
+    std::string err_name = "stderr.captured";
+    if (runs.size() > 1) {
+      out_name += std::to_string(i);
+      err_name += std::to_string(i);
+    }
+    s.out_file = root_ / out_name;
+    s.err_file = root_ / err_name;
+    auto add = [&s](const std::string& word) {
+      if (!s.command.empty()) s.command += ' ';
+      s.command += Quote(word);
+    };
+    for (const auto& word : Tool().runner) add(word);
+    add(Utf8(ToolFolder() / Tool().exe.filename()));
+    for (const auto& word : runs[i]) add(word);
+    s.command += " >";
+    add(Utf8(s.out_file));
+    s.command += " 2>";
+    add(Utf8(s.err_file));
 #ifdef _WIN32
-  // cmd.exe drops the outermost quotes of its command.
-  command = "\"" + command + "\"";
+    // cmd.exe drops the outermost quotes of its command.
+    s.command = "\"" + s.command + "\"";
 #endif
+  }
+  // The working folder belongs to the whole process: it is set once for
+  // every run and restored when all have ended.
   const fs::path before = fs::current_path();
   fs::current_path(root_ / cwd);
-  RunResult result;
-  result.status = ExitStatus(std::system(command.c_str()));
+  for (Started& s : started) {
+    s.status = std::async(std::launch::async,
+                          [&s] { return ExitStatus(std::system(s.command.c_str())); });
+  }
+  std::vector<RunResult> results(runs.size());
+  for (size_t i = 0; i < runs.size(); ++i) results[i].status = started[i].status.get();
   fs::current_path(before);
-  result.out = ReadFile(out_file);
-  result.err = ReadFile(err_file);
-  fs::remove(out_file);
-  fs::remove(err_file);
-  return result;
+  for (size_t i = 0; i < runs.size(); ++i) {
+    results[i].out = ReadFile(started[i].out_file);
+    results[i].err = ReadFile(started[i].err_file);
+    fs::remove(started[i].out_file);
+    fs::remove(started[i].err_file);
+  }
+  return results;
 }
 
 std::string Sandbox::Golden(const fs::path& rel) const {

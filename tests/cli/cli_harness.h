@@ -57,6 +57,10 @@ class Sandbox {
 
   // Runs the tool with Args; Cwd is relative to the root.
   RunResult Run(const std::vector<std::string>& args, const fs::path& cwd = {}) const;
+  // Starts the tool once per entry of Runs, all at the same time, and waits
+  // for every one; the results come in the order of Runs.
+  std::vector<RunResult> RunTogether(const std::vector<std::vector<std::string>>& runs,
+                                     const fs::path& cwd = {}) const;
 
   // The golden console text at Rel (below tests/cli) with the placeholders
   // filled in for this sandbox's tool.
