@@ -14,35 +14,14 @@
 namespace quorvel {
 namespace {
 
-std::string Data(const std::string& kind, const std::string& file) {
-  return testing::ReadGolden(std::string(QUORVEL_TEST_DATA) + "/emit/" + kind + "/" + file);
+using testing::Broken;
+using testing::IsFailureComment;
+using testing::kUnreadable;
+using testing::NewGenerator;
+
+std::string Data(const std::string& name, const std::string& file) {
+  return testing::CaseFile(name, file);
 }
-
-TGenerator NewGenerator() { return TGenerator("", "", ProjectType{}, "{}"); }
-
-// The component with one value replaced: "" removes the key, anything else
-// is the JSON text of the new value. A path "actions/0/icon" reaches into
-// the first element of a list.
-Json Broken(Json component, const std::string& path, const char* replacement) {
-  Json* node = &component;
-  std::string rest = path;
-  for (size_t slash; (slash = rest.find('/')) != std::string::npos; rest.erase(0, slash + 1)) {
-    const std::string part = rest.substr(0, slash);
-    node = node->is_array() ? &(*node)[std::stoul(part)] : &(*node)[part];
-  }
-  if (*replacement)
-    (*node)[rest] = ParseJson(replacement);
-  else
-    node->erase(rest);
-  return component;
-}
-
-bool IsFailureComment(const std::string& text) {
-  return text.rfind("/** error: '{ ", 0) == 0 && text.size() > 4 &&
-         text.substr(text.size() - 4) == " **/";
-}
-
-const char* const kReplacements[] = {"", "null", "[]", "{}"};
 
 TEST(AppBar, AnyUnreadableKeyLeavesNothing) {
   const Json complete = ParseJson(Data("appbar_actions", "component.json"));
@@ -51,7 +30,7 @@ TEST(AppBar, AnyUnreadableKeyLeavesNothing) {
                                "color",             "textColor",      "hide",
                                "back"};
   for (const char* path : paths) {
-    for (const char* replacement : kReplacements) {
+    for (const char* replacement : kUnreadable) {
       // A list of actions may be empty or an object; only its absence fails.
       if (std::string(path) == "actions" && *replacement) continue;
       SCOPED_TRACE(std::string(path) + " -> " + (*replacement ? replacement : "(absent)"));
@@ -82,7 +61,7 @@ TEST(Nav, OnlyOnTapFailsAfterTheAppends) {
       {"onTap", true},
   };
   for (const auto& c : cases) {
-    for (const char* replacement : kReplacements) {
+    for (const char* replacement : kUnreadable) {
       if (std::string(c.path) == "items" && *replacement) continue;
       SCOPED_TRACE(std::string(c.path) + " -> " + (*replacement ? replacement : "(absent)"));
       TGenerator g = NewGenerator();

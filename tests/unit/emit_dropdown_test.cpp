@@ -14,20 +14,15 @@
 namespace quorvel {
 namespace {
 
-using testing::ReadGolden;
+using testing::Broken;
+using testing::IsFailureComment;
+using testing::kUnreadable;
+using testing::NewGenerator;
+using testing::CaseFile;
 
-std::string Golden(const std::string& kind, const std::string& file) {
-  return ReadGolden(std::string(QUORVEL_TEST_DATA) + "/emit/" + kind + "/" + file);
-}
 
-std::string Complete() { return Golden("dropdown_single", "component.json"); }
+std::string Complete() { return CaseFile("dropdown_single", "component.json"); }
 
-TGenerator NewGenerator() { return TGenerator("", "", ProjectType{}, "{}"); }
-
-bool IsErrorComment(const std::string& text) {
-  return text.rfind("/** error: '{ ", 0) == 0 && text.size() > 4 &&
-         text.substr(text.size() - 4) == " **/";
-}
 
 // Keys 1 to 25 are all read before the first append: an absent key, or one
 // without a text form, leaves nothing. "options" is written whatever its
@@ -36,17 +31,13 @@ TEST(DropdownEmitter, UnreadablePropsKeyLeavesNothing) {
   const Json complete = ParseJson(Complete());
   for (const auto& [key, value] : complete.items()) {
     if (key == "type" || key == "onChanged" || key == "unread") continue;
-    for (const char* replacement : {"", "null", "[]", "{}"}) {
+    for (const char* replacement : kUnreadable) {
       const bool fails = key != "options" || !*replacement;
       SCOPED_TRACE("key " + key + " -> " + (*replacement ? replacement : "(absent)"));
-      Json broken = complete;
-      if (*replacement)
-        broken[key] = ParseJson(replacement);
-      else
-        broken.erase(key);
+      const Json broken = Broken(complete, key, replacement);
       TGenerator g = NewGenerator();
       const std::string result = g.GetComponent(broken);
-      EXPECT_EQ(IsErrorComment(result), fails) << result;
+      EXPECT_EQ(IsFailureComment(result), fails) << result;
       EXPECT_EQ(g.DefineVarsText().empty(), fails);
       EXPECT_EQ(g.LastDefineText().empty(), fails);
       EXPECT_EQ(g.InitVarsText(), "");
@@ -58,17 +49,13 @@ TEST(DropdownEmitter, UnreadablePropsKeyLeavesNothing) {
 // appended: a bad one leaves both, and no widget.
 TEST(DropdownEmitter, UnreadableChangeCodeLeavesPropsAndContext) {
   const Json complete = ParseJson(Complete());
-  for (const char* replacement : {"", "null", "[]", "{}"}) {
+  for (const char* replacement : kUnreadable) {
     SCOPED_TRACE(std::string("onChanged -> ") + (*replacement ? replacement : "(absent)"));
-    Json broken = complete;
-    if (*replacement)
-      broken["onChanged"] = ParseJson(replacement);
-    else
-      broken.erase("onChanged");
+    const Json broken = Broken(complete, "onChanged", replacement);
     TGenerator g = NewGenerator();
-    EXPECT_TRUE(IsErrorComment(g.GetComponent(broken)));
-    EXPECT_SAME_TEXT(Golden("dropdown_single", "define_vars.txt"), g.DefineVarsText());
-    EXPECT_SAME_TEXT(Golden("dropdown_single", "last_define.txt"), g.LastDefineText());
+    EXPECT_TRUE(IsFailureComment(g.GetComponent(broken)));
+    EXPECT_SAME_TEXT(CaseFile("dropdown_single", "define_vars.txt"), g.DefineVarsText());
+    EXPECT_SAME_TEXT(CaseFile("dropdown_single", "last_define.txt"), g.LastDefineText());
   }
 }
 

@@ -212,7 +212,6 @@ std::string Props(const std::string& name, const std::string& image, const std::
               "    /* end " + name + " */\n");
 }
 
-bool IsErrorComment(const std::string& text) { return text.rfind("/** error: ", 0) == 0; }
 
 class EmbeddedImage : public ::testing::Test {
  protected:
@@ -293,7 +292,7 @@ TEST_F(EmbeddedImage, UnreadableFlagFailsBeforeAnyFile) {
     MemoryStore files;
     files.Files["src/pubspec.yaml"] = kYaml;
     const Outputs o = Render(Component("data:image/png;base64,QUJD", "logo", online), files);
-    EXPECT_TRUE(IsErrorComment(o.widget)) << o.widget;
+    EXPECT_TRUE(testing::IsFailureComment(o.widget)) << o.widget;
     EXPECT_EQ(files.Files.size(), 1u);
     EXPECT_EQ(files.Files["src/pubspec.yaml"], kYaml);
     EXPECT_EQ(o.define_vars + o.last_define, "");
@@ -308,7 +307,7 @@ TEST_F(EmbeddedImage, LaterFailureKeepsFileAndLine) {
     MemoryStore files;
     files.Files["src/pubspec.yaml"] = kYaml;
     const Outputs o = Render(Component("data:image/png;base64,QUJD", "logo", "false", key), files);
-    EXPECT_TRUE(IsErrorComment(o.widget)) << o.widget;
+    EXPECT_TRUE(testing::IsFailureComment(o.widget)) << o.widget;
     EXPECT_EQ(files.Files["src/assets/images/-logo.png"], "ABC");
     EXPECT_NE(files.Files["src/pubspec.yaml"].find("- assets/images/-logo.png\r\n"), std::string::npos);
     EXPECT_EQ(o.define_vars + o.last_define, "");
@@ -318,7 +317,7 @@ TEST_F(EmbeddedImage, LaterFailureKeepsFileAndLine) {
 TEST_F(EmbeddedImage, MissingPubspecFailsAfterTheFile) {
   store.Files.erase("src/pubspec.yaml");
   const Outputs o = Render(Component("data:image/png;base64,QUJD"), store);
-  EXPECT_TRUE(IsErrorComment(o.widget)) << o.widget;
+  EXPECT_TRUE(testing::IsFailureComment(o.widget)) << o.widget;
   EXPECT_EQ(store.Files["src/assets/images/-logo.png"], "ABC");
   EXPECT_EQ(store.Files.count("src/pubspec.yaml"), 0u);
   EXPECT_EQ(o.define_vars + o.last_define, "");
@@ -387,7 +386,7 @@ TEST_F(EmbeddedImage, UnsafeFileNameWritesNothing) {
     ::testing::internal::CaptureStdout();
     const Outputs o = Render(Component(c.image, c.name), files);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-    EXPECT_TRUE(IsErrorComment(o.widget)) << o.widget;
+    EXPECT_TRUE(testing::IsFailureComment(o.widget)) << o.widget;
     EXPECT_EQ(files.Files.size(), 1u);
     EXPECT_EQ(files.Files["src/pubspec.yaml"], kYaml);
     EXPECT_EQ(o.define_vars + o.last_define, "");

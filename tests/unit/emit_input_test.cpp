@@ -13,6 +13,7 @@
 namespace quorvel {
 namespace {
 
+using testing::IsFailureComment;
 using testing::ReadGolden;
 
 std::string Golden(const std::string& file) {
@@ -36,23 +37,8 @@ const char* const kBlurHandler =
     "            b();\r\n"
     "        };\r\n";
 
-// A copy of the component whose key is absent, or holds a value without a
-// text form.
-Json Broken(const Json& complete, const std::string& key, const char* replacement) {
-  Json broken = complete;
-  if (*replacement)
-    broken[key] = ParseJson(replacement);
-  else
-    broken.erase(key);
-  return broken;
-}
-
-const char* const kUnreadable[] = {"", "null", "[]", "{}"};
-
-bool IsErrorComment(const std::string& text) {
-  return text.rfind("/** error: '{ ", 0) == 0 && text.size() > 4 &&
-         text.substr(text.size() - 4) == " **/";
-}
+using testing::Broken;
+using testing::kUnreadable;
 
 // "name" and the 33 props keys are all read before the props block is
 // appended: any of them unreadable leaves nothing in the accumulators.
@@ -65,7 +51,7 @@ TEST(InputEmitter, UnreadablePropsKeyLeavesNothing) {
     for (const char* replacement : kUnreadable) {
       SCOPED_TRACE(key + " -> " + (*replacement ? replacement : "(absent)"));
       TGenerator g("", "", ProjectType{}, "{}");
-      EXPECT_TRUE(IsErrorComment(g.GetComponent(Broken(complete, key, replacement))));
+      EXPECT_TRUE(IsFailureComment(g.GetComponent(Broken(complete, key, replacement))));
       EXPECT_EQ(g.DefineVarsText(), "");
       EXPECT_EQ(g.LastDefineText(), "");
       EXPECT_EQ(g.InitVarsText(), "");
@@ -95,7 +81,7 @@ TEST(InputEmitter, UnreadableEventKeyKeepsWhatWasAppended) {
       SCOPED_TRACE(std::string(c.key) + " -> " + (*replacement ? replacement : "(absent)"));
       TGenerator g("", "", ProjectType{}, "{}");
       const std::string result = g.GetComponent(Broken(complete, c.key, replacement));
-      EXPECT_EQ(IsErrorComment(result), c.fails) << result.substr(0, 80);
+      EXPECT_EQ(IsFailureComment(result), c.fails) << result.substr(0, 80);
       EXPECT_SAME_TEXT(Golden("define_vars.txt"), g.DefineVarsText());
       EXPECT_SAME_TEXT(Golden("last_define.txt"), g.LastDefineText());
       EXPECT_SAME_TEXT(c.init_vars, g.InitVarsText());
@@ -113,10 +99,10 @@ TEST(InputEmitter, SecondInputFailingAfterItsFocusHandler) {
   g.GetComponent(Complete());
   const std::string result = g.GetComponent(second);
   if constexpr (kMacOS) {
-    EXPECT_FALSE(IsErrorComment(result));
+    EXPECT_FALSE(IsFailureComment(result));
     EXPECT_EQ(g.InitVarsText(), "");
   } else {
-    EXPECT_TRUE(IsErrorComment(result));
+    EXPECT_TRUE(IsFailureComment(result));
     EXPECT_SAME_TEXT(std::string(kFocusHandler) + kBlurHandler +
                          "        other.onFocus = () async {\r\n"
                          "            f();\r\n"

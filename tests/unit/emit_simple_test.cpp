@@ -12,13 +12,13 @@
 namespace quorvel {
 namespace {
 
-using testing::ReadGolden;
+using testing::Broken;
+using testing::IsFailureComment;
+using testing::kUnreadable;
+using testing::NewGenerator;
+using testing::CaseFile;
 
-std::string Golden(const std::string& kind, const std::string& file) {
-  return ReadGolden(std::string(QUORVEL_TEST_DATA) + "/emit/" + kind + "/" + file);
-}
 
-TGenerator NewGenerator() { return TGenerator("", "", ProjectType{}, "{}"); }
 
 // One complete component of each type (the same as the golden cases
 // below data/emit).
@@ -57,18 +57,13 @@ TEST(SimpleEmitters, AnyUnreadableKeyLeavesNothing) {
     const Json complete = ParseJson(c.json);
     for (const auto& [key, value] : complete.items()) {
       if (key == "type") continue;
-      for (const char* replacement : {"", "null", "[]", "{}"}) {
+      for (const char* replacement : kUnreadable) {
         SCOPED_TRACE(std::string(c.kind) + " key " + key + " -> " +
                      (*replacement ? replacement : "(absent)"));
-        Json broken = complete;
-        if (*replacement)
-          broken[key] = ParseJson(replacement);
-        else
-          broken.erase(key);
+        const Json broken = Broken(complete, key, replacement);
         TGenerator g = NewGenerator();
         const std::string result = g.GetComponent(broken);
-        EXPECT_EQ(result.rfind("/** error: '{ ", 0), 0u) << result;
-        EXPECT_EQ(result.substr(result.size() - 4), " **/") << result;
+        EXPECT_TRUE(IsFailureComment(result)) << result;
         EXPECT_EQ(g.DefineVarsText(), "");
         EXPECT_EQ(g.LastDefineText(), "");
         EXPECT_EQ(g.InitVarsText(), "");
@@ -91,7 +86,7 @@ TEST(SimpleEmitters, TextWithoutFontFailsAfterEarlierComponentStays) {
             "\"height\" : 1.5000000000000000E+000, \"color\" : \"c\", \"hide\" : true, "
             "\"softWrap\" : true, \"align\" : \"left\", \"maxLine\" : 1, "
             "\"overflow\" : \"clip\", \"size\" : 12, \"weight\" : \"w600\" }' **/");
-  EXPECT_SAME_TEXT(Golden("icon", "define_vars.txt"), g.DefineVarsText());
+  EXPECT_SAME_TEXT(CaseFile("icon", "define_vars.txt"), g.DefineVarsText());
   EXPECT_SAME_TEXT("    star.context = context;\r\n", g.LastDefineText());
 }
 

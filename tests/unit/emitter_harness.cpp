@@ -47,6 +47,31 @@ void ExpectOutputs(const Outputs& expected, const Outputs& actual) {
   }
 }
 
+std::string CaseFile(const std::string& name, const std::string& file) {
+  return ReadGolden(std::string(QUORVEL_TEST_DATA) + "/emit/" + name + "/" + file);
+}
+
+TGenerator NewGenerator() { return TGenerator("", "", ProjectType{}, "{}"); }
+
+Json Broken(Json component, const std::string& path, const char* replacement) {
+  Json* node = &component;
+  std::string rest = path;
+  for (size_t slash; (slash = rest.find('/')) != std::string::npos; rest.erase(0, slash + 1)) {
+    const std::string part = rest.substr(0, slash);
+    node = node->is_array() ? &(*node)[std::stoul(part)] : &(*node)[part];
+  }
+  if (*replacement)
+    (*node)[rest] = ParseJson(replacement);
+  else
+    node->erase(rest);
+  return component;
+}
+
+bool IsFailureComment(const std::string& text) {
+  return text.rfind("/** error: '{ ", 0) == 0 && text.size() > 4 &&
+         text.compare(text.size() - 4, 4, " **/") == 0;
+}
+
 bool MemoryStore::Read(const std::string& path, std::string& bytes) {
   auto it = Files.find(path);
   if (it == Files.end()) return false;

@@ -32,6 +32,24 @@ Outputs Render(const std::string& component_json);
 // Expects the four texts, naming the one that differs.
 void ExpectOutputs(const Outputs& expected, const Outputs& actual);
 
+// A file of the golden case Name below data/emit.
+std::string CaseFile(const std::string& name, const std::string& file);
+
+// A generator with an empty document and no files behind it.
+TGenerator NewGenerator();
+
+// What a key cannot be read from: absent (""), null, a list, an object.
+inline constexpr const char* kUnreadable[] = {"", "null", "[]", "{}"};
+
+// The component with one value replaced: "" removes the key, anything else
+// is the JSON text of the new value. A path "actions/0/icon" reaches into
+// the first element of a list.
+Json Broken(Json component, const std::string& path, const char* replacement);
+
+// True for the comment of a component object that failed:
+// "/** error: '{ ... }' **/".
+bool IsFailureComment(const std::string& text);
+
 // Files in memory, by path. Writes to a path in Failing fail; folders are
 // the paths in Folders (and a file's folder is not made by writing it).
 class MemoryStore : public FileStore {
