@@ -42,15 +42,6 @@ bool DecodeGroup(const int (&v)[4], std::string& out) {
   return pad == 4;
 }
 
-// Position of the first occurrence of Needle in Text, ASCII letters
-// compared without regard to case.
-size_t FindNoCase(const std::string& Text, const std::string& Needle) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
-  const auto it = std::search(Text.begin(), Text.end(), Needle.begin(), Needle.end(),
-                              [&](char a, char b) { return lower(a) == lower(b); });
-  return it == Text.end() ? std::string::npos : static_cast<size_t>(it - Text.begin());
-}
-
 // The file extension of an embedded picture: what follows the 11 bytes of
 // "data:image/" up to the first ";" (empty without one there).
 std::string Extension(const std::string& Image) {
@@ -70,10 +61,8 @@ std::string Payload(const std::string& Image) {
 // a delimiter or a control character in it would put the file somewhere
 // else than assets/images (or nowhere), so such a name fails the component.
 void CheckAssetName(const std::string& FileName) {
-  for (char c : FileName) {
-    if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32)
-      throw QuorvelError("EInOutError", "Invalid image file name: " + FileName);
-  }
+  if (!IsPlainFileName(FileName))
+    throw QuorvelError("EInOutError", "Invalid image file name: " + FileName);
 }
 
 }  // namespace
@@ -164,7 +153,7 @@ bool AddAssetToYaml(const std::string& Asset, const std::string& Yaml, FileStore
   std::string bytes;
   if (!Files.Read(Yaml, bytes)) throw QuorvelError("EFOpenError", "Cannot open file \"" + Yaml + "\"");
   std::string text = TextFromBytes(std::move(bytes));
-  const size_t at = FindNoCase(text, kAnchor);
+  const size_t at = Low(text).find(Low(kAnchor));
   if (at != std::string::npos)
     text.replace(at, kAnchor.size(), "- " + Asset + EOL + "      " + kAnchor);
   std::string why;

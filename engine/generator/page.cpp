@@ -25,10 +25,7 @@ bool ValidPageName(const std::string& name, const std::string& folded) {
       stem[3] >= '1' && stem[3] <= '9') {
     return false;
   }
-  for (char c : name) {
-    if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32) return false;
-  }
-  return true;
+  return IsPlainFileName(name);
 }
 
 }  // namespace

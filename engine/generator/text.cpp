@@ -151,6 +151,13 @@ std::string Low(const std::string& x) {
   return out;
 }
 
+bool IsPlainFileName(const std::string& name) {
+  for (char c : name) {
+    if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32) return false;
+  }
+  return true;
+}
+
 std::string CommentSafe(const std::string& x) {
   std::string out;
   out.reserve(x.size());

@@ -49,6 +49,10 @@ std::string DoubleQuoted(const std::string& x);
 // ASCII letters A-Z lower-cased; every other byte unchanged.
 std::string Low(const std::string& x);
 
+// True when the name holds no "/", "\", ":" or control character: as a file
+// name it stays in the folder it is written to.
+bool IsPlainFileName(const std::string& name);
+
 // Text that is safe inside a Dart block comment: "/*" and "*/" are broken
 // up so the comment ends where it should.
 std::string CommentSafe(const std::string& x);
