@@ -84,25 +84,34 @@ test('bangs: an assertion after a promoting "!" or null check is named', () => {
 
 test('members: a page that uses only what the template declares passes', () => {
   // Inherited fields, a mixin's field, getters, a setter, an extension
-  // method, super and this parameters, Object members; page.dart is the page
-  // template and is not checked.
+  // method, super and this parameters, Object members, a member of a final
+  // member assigned, null for parameters whose type takes it; page.dart is
+  // the page template and is not checked.
   const r = check(path.join(fixtures, 'members'), 'members', '--template', 'template', 'good');
-  sameLines(r.lines, ['dartcheck members: 1 pages, 3 props objects, 4 template classes, 0 problems']);
+  sameLines(r.lines, ['dartcheck members: 1 pages, 4 props objects, 5 template classes, 0 problems']);
   assert.equal(r.status, 0);
 });
 
-test('members: every missing member, argument and class is named', () => {
+test('members: every missing member, argument, class, assignment and null is named', () => {
+  // Null for a "this." parameter of a field that takes no null, for a
+  // "super." one, for a plain typed one; a final member assigned, while
+  // assigning a member of that member is fine.
   const r = check(path.join(fixtures, 'members'), 'members', '--template', 'template', 'bad');
   sameLines(r.lines, [
     "bad/lib/pages/shop.dart:4:57: object price of class TextProps: no named parameter 'colour' in the constructor",
     "bad/lib/pages/shop.dart:5:23: object empty of class TextProps: required parameter 'text' not passed",
     'bad/lib/pages/shop.dart:6:14: object cart: class IconProp not found in the template',
-    "bad/lib/pages/shop.dart:11:11: object price of class TextProps: member 'upper' cannot be assigned",
-    "bad/lib/pages/shop.dart:12:11: object price of class TextProps: member 'text' cannot be assigned",
-    "bad/lib/pages/shop.dart:14:40: object price of class TextProps: no member 'getMaxLine'",
-    "bad/lib/pages/shop.dart:15:18: object empty of class TextProps: no member 'label'",
-    "bad/lib/pages/shop.dart:16:21: object price of class TextProps: no member 'made'",
-    'dartcheck members: 1 pages, 3 props objects, 4 template classes, 8 problems',
+    "bad/lib/pages/shop.dart:7:33: object blank of class TextProps: parameter 'text' does not take null",
+    "bad/lib/pages/shop.dart:7:45: object blank of class TextProps: parameter 'size' does not take null",
+    "bad/lib/pages/shop.dart:7:57: object blank of class TextProps: parameter 'padding' does not take null",
+    "bad/lib/pages/shop.dart:7:72: object blank of class TextProps: parameter 'hide' does not take null",
+    "bad/lib/pages/shop.dart:12:11: object price of class TextProps: member 'upper' cannot be assigned",
+    "bad/lib/pages/shop.dart:13:11: object price of class TextProps: member 'text' cannot be assigned",
+    "bad/lib/pages/shop.dart:15:11: object price of class TextProps: member 'controller' cannot be assigned",
+    "bad/lib/pages/shop.dart:17:40: object price of class TextProps: no member 'getMaxLine'",
+    "bad/lib/pages/shop.dart:18:18: object empty of class TextProps: no member 'label'",
+    "bad/lib/pages/shop.dart:19:21: object price of class TextProps: no member 'made'",
+    'dartcheck members: 1 pages, 4 props objects, 5 template classes, 13 problems',
   ]);
   assert.equal(r.status, 1);
 });

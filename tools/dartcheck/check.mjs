@@ -8,7 +8,9 @@
 //   node check.mjs members --template <template-dir> <generated-dir>...
 //       For every page of a generated project, checks that each member used
 //       on a props object, and each named argument of a props constructor
-//       call, exists in that class of the template.
+//       call, exists in that class of the template, that only assignable
+//       members are assigned, and that a null argument goes to a parameter
+//       whose type takes null.
 //   node check.mjs bangs <dir-or-file>...
 //       Finds "x!" on a local variable that an earlier "x!" or null check of
 //       the same block already made non-null: the analyzer warns there
@@ -168,7 +170,31 @@ function parameterName(param) {
   return null;
 }
 
-// Named parameters of a constructor's parameter list: name -> required.
+// Whether a declared type takes null, from the nodes of a parameter or a
+// field declaration that stand before its name: true for "T?", "dynamic",
+// "Null" and no type at all, false for a plain class type ("double",
+// "List<Widget?>"), null when it cannot tell (a function type, a record).
+function typeTakesNull(nodes) {
+  const types = nodes.filter((n) => !['final_builtin', 'const_builtin', 'late',
+    'covariant', 'required', 'static', 'annotation', 'marker_annotation'].includes(n.type));
+  if (types.some((n) => n.type === 'nullable_type')) return true;
+  if (types.length === 0 || types[0].type === 'inferred_type') return true;
+  if (types[0].type !== 'type_identifier') return null;
+  if (['dynamic', 'Null'].includes(types[0].text)) return true;
+  return types.every((n) => n.type === 'type_identifier' || n.type === 'type_arguments') ? false : null;
+}
+
+// A named parameter: "this.x" and "super.x" take the type of the field or
+// of the superclass's parameter; any other declares its own.
+function parameterInfo(param, required) {
+  if (firstOfType(param, 'constructor_param')) return { required, from: 'this', takesNull: null };
+  if (firstOfType(param, 'super_formal_parameter')) return { required, from: 'super', takesNull: null };
+  const name = param.childForFieldName('name');
+  const before = name ? param.children.filter((c) => c.startIndex < name.startIndex) : [];
+  return { required, from: null, takesNull: typeTakesNull(before) };
+}
+
+// Named parameters of a constructor's parameter list: name -> parameterInfo.
 function namedParameters(list) {
   const params = new Map();
   for (const group of named(list)) {
@@ -179,7 +205,7 @@ function namedParameters(list) {
       if (c.type === 'required') required = true;
       if (c.type === 'formal_parameter') {
         const name = parameterName(c);
-        if (name) params.set(name, required);
+        if (name) params.set(name, parameterInfo(c, required));
         required = false;
       }
     }
@@ -200,7 +226,7 @@ function constructorOf(sig) {
 
 function newClassInfo(name, kind) {
   return { name, kind, superclass: null, mixins: [], members: new Map(),
-    constructors: 0, unnamed: null };
+    fieldTakesNull: new Map(), constructors: 0, unnamed: null };
 }
 
 function addMember(info, name, kind, assignable) {
@@ -229,10 +255,14 @@ function readBody(info, body) {
         // initializer.
         const isFinal = item.children.some((q) => q.type === 'final_builtin' || q.type === 'const_builtin');
         const isLate = item.children.some((q) => q.type === 'late');
+        const takesNull = typeTakesNull(item.children.filter((q) => q.startIndex < p.startIndex));
         for (const ident of named(p)) {
           const id = firstOfType(ident, 'identifier');
           const initialized = ident.children.some((q) => q.type === '=');
-          if (id) addMember(info, id.text, 'field', !isFinal || (isLate && !initialized));
+          if (id) {
+            addMember(info, id.text, 'field', !isFinal || (isLate && !initialized));
+            info.fieldTakesNull.set(id.text, takesNull);
+          }
         }
       } else if (p.type === 'getter_signature') {
         addMember(info, p.childForFieldName('name').text, 'getter', false);
@@ -320,6 +350,18 @@ function allMembers(template, className) {
   return members;
 }
 
+// Whether the unnamed constructor's named parameter takes null: true, false,
+// or null when the template does not tell (a class or field it does not
+// declare, a type the checker does not read).
+function parameterTakesNull(template, className, name) {
+  const info = template.classes.get(className);
+  const param = info?.unnamed?.get(name);
+  if (!param) return null;
+  if (param.from === 'this') return info.fieldTakesNull.get(name) ?? null;
+  if (param.from === 'super') return info.superclass ? parameterTakesNull(template, info.superclass, name) : null;
+  return param.takesNull;
+}
+
 // ---------------------------------------------------------------------------
 // Props objects of a generated page.
 
@@ -391,10 +433,13 @@ function memberUses(root, names) {
       }
       const member = selector && firstOfType(selector, 'identifier');
       if (member) {
+        // "n.x = v" assigns x; "n.x.y = v" and "n.x[i] = v" assign what x
+        // holds: only the last selector of the left side is assigned.
         const holder = node.parent;
         const assigned = holder?.type === 'assignable_expression' &&
           holder.parent?.type === 'assignment_expression' &&
-          holder.parent.childForFieldName('left')?.id === holder.id;
+          holder.parent.childForFieldName('left')?.id === holder.id &&
+          holder.lastChild?.id === next.id;
         uses.push({ object: node.text, member: member.text, node: member, assigned });
       }
     }
@@ -419,7 +464,8 @@ function constructorCalls(root, isPropsClass) {
 function namedArguments(args) {
   return named(args).filter((a) => a.type === 'named_argument').map((a) => {
     const label = firstOfType(a, 'label');
-    return { name: firstOfType(label, 'identifier').text, node: label };
+    const value = named(a).find((c) => c.type !== 'label');
+    return { name: firstOfType(label, 'identifier').text, node: label, isNull: value?.type === 'null_literal' };
   });
 }
 
@@ -488,9 +534,11 @@ function checkPage(parser, template, file, report) {
       passed.add(arg.name);
       if (!params.has(arg.name)) {
         say(arg.node, `${who}: no named parameter '${arg.name}' in the constructor`);
+      } else if (arg.isNull && parameterTakesNull(template, call.cls, arg.name) === false) {
+        say(arg.node, `${who}: parameter '${arg.name}' does not take null`);
       }
     }
-    for (const [name, required] of params) {
+    for (const [name, { required }] of params) {
       if (required && !passed.has(name)) {
         say(call.node, `${who}: required parameter '${name}' not passed`);
       }
