@@ -232,6 +232,196 @@ void main() {
     expect(map.getOptions().single.disabled, isTrue);
   });
 
+  test('every value that a page passes unquoted may be null', () {
+    // A project file writes "null" for "no value", and the generated pages
+    // pass colours, sizes, counts, icons, flags and the drop-down's options
+    // unquoted: each object below gets null for every such parameter, as a
+    // page does, and the table gives what the widgets then read.
+    final PreloaderProps preloader = PreloaderProps(hide: null, color: null);
+    final TextProps text = TextProps(
+        height: null, color: null, hide: null, softWrap: null, font: null, maxLine: null, size: null);
+    final IconProp icon = IconProp(size: null, hide: null, color: null, icon: null);
+    final DividerProp divider = DividerProp(
+        color: null, hide: null, thickness: null, height: null, endIndent: null, indent: null);
+    final ContainerProp container = ContainerProp(border: '1', hide: null, bgColor: null, borderColor: null);
+    final RowProp row = RowProp(hide: null, scrollable: null, axis: null, bgColor: null, borderColor: null);
+    final GridProp grid = GridProp(
+        hide: null, bgColor: null, borderColor: null, column: null, childAspectRatio: null);
+    final ColumnProp column = ColumnProp(hide: null, bgColor: null, borderColor: null);
+    final AppBarProps appBar = AppBarProps(color: null, textColor: null, hide: null, back: null);
+    final NavProp nav = NavProp(
+        color: null, bgColor: null, index: null, hide: null, unselectedItemColor: null);
+    final ImageProp image = ImageProp(hide: null, isOnline: null);
+    final ButtonProp button = ButtonProp(
+        size: null, icon: null, hide: null, color: null, bgColor: null, noIcon: null, noText: null);
+    final CircleButtonProp circle = CircleButtonProp(
+        size: null, icon: null, hide: null, color: null, bgColor: null);
+    final InputProp input = InputProp(
+      outlined: null,
+      readOnly: null,
+      autocorrect: null,
+      iconColor: null,
+      hide: null,
+      enabled: null,
+      password: null,
+      color: null,
+      borderColor: null,
+      borderDisableColor: null,
+      borderFocusedColor: null,
+      maxLength: null,
+      font: null,
+      bgColor: null,
+      size: null,
+      icon: null,
+      cursorColor: null,
+      keyboardType: null,
+      maxLine: null,
+      iconSize: null,
+      labelColor: null,
+      labelSize: null,
+      prefixColor: null,
+      prefixSize: null,
+      suffixColor: null,
+      suffixSize: null,
+    );
+    final ToggleProp toggle = ToggleProp(
+        hide: null, color: null, activeColor: null, bgColor: null, maxLine: null, size: null,
+        enabled: null, state: null);
+    final DropdownProp dropdown = DropdownProp(
+      trailingSize: null,
+      trailingColor: null,
+      hide: null,
+      isTwoLine: null,
+      searchable: null,
+      multiple: null,
+      isLoading: null,
+      enabled: null,
+      modalColor: null,
+      modalBgColor: null,
+      iconColor: null,
+      color: null,
+      iconSize: null,
+      options: null,
+      width: null,
+      trailing: null,
+      icon: null,
+    );
+    final Map<String, List<Object?>> cases = <String, List<Object?>>{
+      'PreloaderProps.hide': <Object?>[preloader.hide, false],
+      'PreloaderProps.color': <Object?>[preloader.color, app.color],
+      'TextProps.height': <Object?>[text.height, null],
+      'TextProps.color': <Object?>[text.color, null],
+      'TextProps.hide': <Object?>[text.hide, false],
+      'TextProps.softWrap': <Object?>[text.softWrap, true],
+      'TextProps.font': <Object?>[text.font, null],
+      'TextProps.maxLine': <Object?>[text.getMaxLine(), null],
+      'TextProps.size': <Object?>[text.size, null],
+      'IconProp.size': <Object?>[icon.size, null],
+      'IconProp.hide': <Object?>[icon.hide, false],
+      'IconProp.color': <Object?>[icon.color, null],
+      'IconProp.icon': <Object?>[icon.icon, null],
+      'DividerProp.color': <Object?>[divider.color, null],
+      'DividerProp.hide': <Object?>[divider.hide, false],
+      'DividerProp.thickness': <Object?>[divider.thickness, null],
+      'DividerProp.height': <Object?>[divider.height, null],
+      'DividerProp.endIndent': <Object?>[divider.endIndent, null],
+      'DividerProp.indent': <Object?>[divider.indent, null],
+      'ContainerProp.hide': <Object?>[container.hide, false],
+      'ContainerProp.bgColor': <Object?>[container.bgColor, null],
+      'ContainerProp.borderColor': <Object?>[container.borderColor, app.color],
+      'RowProp.hide': <Object?>[row.hide, false],
+      'RowProp.scrollable': <Object?>[row.scrollable, false],
+      'RowProp.axis': <Object?>[row.axis, MainAxisAlignment.start],
+      'RowProp.bgColor': <Object?>[row.bgColor, null],
+      'RowProp.borderColor': <Object?>[row.borderColor, const Color(0x00000000)],
+      'GridProp.hide': <Object?>[grid.hide, false],
+      'GridProp.bgColor': <Object?>[grid.bgColor, null],
+      'GridProp.borderColor': <Object?>[grid.borderColor, const Color(0x00000000)],
+      'GridProp.column': <Object?>[grid.column, 2],
+      'GridProp.childAspectRatio': <Object?>[grid.childAspectRatio, 1.0],
+      'ColumnProp.hide': <Object?>[column.hide, false],
+      'ColumnProp.bgColor': <Object?>[column.bgColor, null],
+      'ColumnProp.borderColor': <Object?>[column.borderColor, const Color(0x00000000)],
+      'AppBarProps.color': <Object?>[appBar.color, null],
+      'AppBarProps.textColor': <Object?>[appBar.textColor, null],
+      'AppBarProps.hide': <Object?>[appBar.hide, false],
+      'AppBarProps.back': <Object?>[appBar.back, false],
+      'NavProp.color': <Object?>[nav.color, null],
+      'NavProp.bgColor': <Object?>[nav.bgColor, null],
+      'NavProp.index': <Object?>[nav.index, 0],
+      'NavProp.hide': <Object?>[nav.hide, false],
+      'NavProp.unselectedItemColor': <Object?>[nav.unselectedItemColor, null],
+      'ImageProp.hide': <Object?>[image.hide, false],
+      'ImageProp.isOnline': <Object?>[image.isOnline, false],
+      'ButtonProp.size': <Object?>[button.size, 14.0],
+      'ButtonProp.icon': <Object?>[button.icon, null],
+      'ButtonProp.hide': <Object?>[button.hide, false],
+      'ButtonProp.color': <Object?>[button.color, null],
+      'ButtonProp.bgColor': <Object?>[button.bgColor, app.color],
+      'ButtonProp.noIcon': <Object?>[button.noIcon, false],
+      'ButtonProp.noText': <Object?>[button.noText, false],
+      'CircleButtonProp.size': <Object?>[circle.size, null],
+      'CircleButtonProp.icon': <Object?>[circle.icon, null],
+      'CircleButtonProp.hide': <Object?>[circle.hide, false],
+      'CircleButtonProp.color': <Object?>[circle.color, null],
+      'CircleButtonProp.bgColor': <Object?>[circle.bgColor, null],
+      'InputProp.outlined': <Object?>[input.outlined, false],
+      'InputProp.readOnly': <Object?>[input.readOnly, false],
+      'InputProp.autocorrect': <Object?>[input.autocorrect, true],
+      'InputProp.iconColor': <Object?>[input.iconColor, null],
+      'InputProp.hide': <Object?>[input.hide, false],
+      'InputProp.enabled': <Object?>[input.enabled, true],
+      'InputProp.password': <Object?>[input.password, false],
+      'InputProp.color': <Object?>[input.color, null],
+      'InputProp.borderColor': <Object?>[input.borderColor, null],
+      'InputProp.borderDisableColor': <Object?>[input.borderDisableColor, null],
+      'InputProp.borderFocusedColor': <Object?>[input.borderFocusedColor, null],
+      'InputProp.maxLength': <Object?>[input.maxLength, null],
+      'InputProp.font': <Object?>[input.font, null],
+      'InputProp.bgColor': <Object?>[input.bgColor, null],
+      'InputProp.size': <Object?>[input.size, null],
+      'InputProp.icon': <Object?>[input.icon, null],
+      'InputProp.cursorColor': <Object?>[input.cursorColor, null],
+      'InputProp.keyboardType': <Object?>[input.keyboardType, null],
+      'InputProp.maxLine': <Object?>[input.maxLine, 1],
+      'InputProp.iconSize': <Object?>[input.iconSize, null],
+      'InputProp.labelColor': <Object?>[input.labelColor, null],
+      'InputProp.labelSize': <Object?>[input.labelSize, null],
+      'InputProp.prefixColor': <Object?>[input.prefixColor, null],
+      'InputProp.prefixSize': <Object?>[input.prefixSize, null],
+      'InputProp.suffixColor': <Object?>[input.suffixColor, null],
+      'InputProp.suffixSize': <Object?>[input.suffixSize, null],
+      'ToggleProp.hide': <Object?>[toggle.hide, false],
+      'ToggleProp.color': <Object?>[toggle.color, null],
+      'ToggleProp.activeColor': <Object?>[toggle.activeColor, null],
+      'ToggleProp.bgColor': <Object?>[toggle.bgColor, null],
+      'ToggleProp.maxLine': <Object?>[toggle.maxLine, null],
+      'ToggleProp.size': <Object?>[toggle.size, null],
+      'ToggleProp.enabled': <Object?>[toggle.enabled, true],
+      'ToggleProp.state': <Object?>[toggle.state, false],
+      'DropdownProp.trailingSize': <Object?>[dropdown.trailingSize, null],
+      'DropdownProp.trailingColor': <Object?>[dropdown.trailingColor, null],
+      'DropdownProp.hide': <Object?>[dropdown.hide, false],
+      'DropdownProp.isTwoLine': <Object?>[dropdown.isTwoLine, false],
+      'DropdownProp.searchable': <Object?>[dropdown.searchable, false],
+      'DropdownProp.multiple': <Object?>[dropdown.multiple, false],
+      'DropdownProp.isLoading': <Object?>[dropdown.isLoading, false],
+      'DropdownProp.enabled': <Object?>[dropdown.enabled, true],
+      'DropdownProp.modalColor': <Object?>[dropdown.modalColor, null],
+      'DropdownProp.modalBgColor': <Object?>[dropdown.modalBgColor, null],
+      'DropdownProp.iconColor': <Object?>[dropdown.iconColor, null],
+      'DropdownProp.color': <Object?>[dropdown.color, null],
+      'DropdownProp.iconSize': <Object?>[dropdown.iconSize, null],
+      'DropdownProp.options': <Object?>[dropdown.getOptions(), isEmpty],
+      'DropdownProp.width': <Object?>[dropdown.width, null],
+      'DropdownProp.trailing': <Object?>[dropdown.trailing, null],
+      'DropdownProp.icon': <Object?>[dropdown.icon, null],
+    };
+    cases.forEach((String member, List<Object?> values) {
+      expect(values[0], values[1], reason: '$member given null');
+    });
+  });
+
   test('a picture reads its fit by name and its bytes from a data URL', () {
     expect(ImageProp(fit: 'cover').getFit(), BoxFit.cover);
     expect(ImageProp(fit: 'BoxFit.fitWidth').getFit(), BoxFit.fitWidth);

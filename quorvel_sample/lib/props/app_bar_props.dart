@@ -9,9 +9,10 @@ class AppBarProps extends BaseProp {
     this.color,
     this.textColor,
     super.hide,
-    this.back = false,
+    bool? back,
     List<Widget> actions = const <Widget>[],
-  }) : actions = List<Widget>.of(actions);
+  })  : _back = back,
+        actions = List<Widget>.of(actions);
 
   /// The text shown in the bar.
   String title;
@@ -22,8 +23,11 @@ class AppBarProps extends BaseProp {
   /// The colour of the title and of the bar's icons; the theme's when null.
   Color? textColor;
 
-  /// True shows a back arrow that closes the page.
-  bool back;
+  bool? _back;
+
+  /// True shows a back arrow that closes the page; false when null.
+  bool get back => _back ?? false;
+  set back(bool? value) => _back = value;
 
   /// The buttons at the end of the bar. The page sets them at every build.
   List<Widget> actions;

@@ -9,11 +9,19 @@ import 'prop_values.dart';
 /// component as a member of its state; the component's widgets read it at
 /// every build, so event code changes a component by changing its props
 /// object inside setState.
+///
+/// A project file writes "null" for "no value", and the generator pastes
+/// colours, sizes, counts, icons and flags unquoted: every constructor
+/// parameter that receives such a value takes null, and its getter gives the
+/// default then.
 abstract class BaseProp {
-  BaseProp({this.hide = false});
+  BaseProp({bool? hide}) : _hide = hide;
 
-  /// True takes the component off the screen.
-  bool hide;
+  bool? _hide;
+
+  /// True takes the component off the screen; false when null.
+  bool get hide => _hide ?? false;
+  set hide(bool? value) => _hide = value;
 
   /// The page's build context, given anew at every build of the page.
   BuildContext? context;

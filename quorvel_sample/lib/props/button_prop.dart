@@ -10,7 +10,7 @@ class ButtonProp extends BaseProp {
   ButtonProp({
     this.height = '',
     this.width = '',
-    this.size = 14.0,
+    double? size,
     this.icon,
     this.text = '',
     this.padding = '',
@@ -19,9 +19,12 @@ class ButtonProp extends BaseProp {
     this.color,
     Color? bgColor,
     this.borderRadius = '',
-    this.noIcon = false,
-    this.noText = false,
-  }) : _bgColor = bgColor;
+    bool? noIcon,
+    bool? noText,
+  })  : _size = size,
+        _bgColor = bgColor,
+        _noIcon = noIcon,
+        _noText = noText;
 
   /// The face's height and width in logical pixels ('48'), or 'infinity'
   /// for all the room there is; the face fits its content when there is no
@@ -29,9 +32,12 @@ class ButtonProp extends BaseProp {
   String height;
   String width;
 
-  /// The label's font size in logical pixels; the icon is 1.4 times as
-  /// large.
-  double size;
+  double? _size;
+
+  /// The label's font size in logical pixels, 14 when null; the icon is 1.4
+  /// times as large.
+  double get size => _size ?? 14.0;
+  set size(double? value) => _size = value;
 
   /// The icon shown before the label; none when null.
   IconData? icon;
@@ -59,11 +65,16 @@ class ButtonProp extends BaseProp {
   /// Rounded corners ('8', or up to four radii from the top left).
   String borderRadius;
 
-  /// True hides the icon.
-  bool noIcon;
+  bool? _noIcon;
+  bool? _noText;
 
-  /// True hides the label.
-  bool noText;
+  /// True hides the icon; false when null.
+  bool get noIcon => _noIcon ?? false;
+  set noIcon(bool? value) => _noIcon = value;
+
+  /// True hides the label; false when null.
+  bool get noText => _noText ?? false;
+  set noText(bool? value) => _noText = value;
 
   /// The face's corners; square when [borderRadius] holds no value.
   BorderRadius getBorderRadius() => parseBorderRadius(borderRadius) ?? BorderRadius.zero;

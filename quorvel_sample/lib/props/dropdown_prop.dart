@@ -16,11 +16,11 @@ class DropdownProp extends BaseProp {
     this.modalTitle = '',
     this.hint = '',
     super.hide,
-    this.isTwoLine = false,
-    this.searchable = false,
-    this.multiple = false,
-    this.isLoading = false,
-    this.enabled = true,
+    bool? isTwoLine,
+    bool? searchable,
+    bool? multiple,
+    bool? isLoading,
+    bool? enabled,
     this.modalColor,
     this.modalBgColor,
     this.iconColor,
@@ -32,7 +32,11 @@ class DropdownProp extends BaseProp {
     this.icon,
     this.value = '',
     this.values = const <String>[],
-  });
+  })  : _isTwoLine = isTwoLine,
+        _searchable = searchable,
+        _multiple = multiple,
+        _isLoading = isLoading,
+        _enabled = enabled;
 
   /// The size of the trailing icon; the theme's when null.
   double? trailingSize;
@@ -54,20 +58,32 @@ class DropdownProp extends BaseProp {
   /// A line under the title; none when empty or blank.
   String hint;
 
-  /// True gives the tile a second line.
-  bool isTwoLine;
+  bool? _isTwoLine;
+  bool? _searchable;
+  bool? _multiple;
+  bool? _isLoading;
+  bool? _enabled;
 
-  /// True shows a search field in the list of choices.
-  bool searchable;
+  /// True gives the tile a second line; false when null.
+  bool get isTwoLine => _isTwoLine ?? false;
+  set isTwoLine(bool? value) => _isTwoLine = value;
 
-  /// True lets the user choose several values ([values]); false one ([value]).
-  bool multiple;
+  /// True shows a search field in the list of choices; false when null.
+  bool get searchable => _searchable ?? false;
+  set searchable(bool? value) => _searchable = value;
 
-  /// True shows the tile as busy.
-  bool isLoading;
+  /// True lets the user choose several values ([values]); false (also null)
+  /// one ([value]).
+  bool get multiple => _multiple ?? false;
+  set multiple(bool? value) => _multiple = value;
 
-  /// False makes the tile unresponsive.
-  bool enabled;
+  /// True shows the tile as busy; false when null.
+  bool get isLoading => _isLoading ?? false;
+  set isLoading(bool? value) => _isLoading = value;
+
+  /// False makes the tile unresponsive; true when null.
+  bool get enabled => _enabled ?? true;
+  set enabled(bool? value) => _enabled = value;
 
   /// The colour of the title and icons in the header of the list of choices.
   Color? modalColor;

@@ -15,10 +15,10 @@ class ImageProp extends BaseProp {
     this.align = '',
     this.width = '',
     this.height = '',
-    this.isOnline = false,
+    bool? isOnline,
     this.fit = '',
     this.image = '',
-  });
+  }) : _isOnline = isOnline;
 
   /// Space around the picture ('8', '8,4', '1,2,3,4').
   String padding;
@@ -31,8 +31,12 @@ class ImageProp extends BaseProp {
   String width;
   String height;
 
-  /// True: [image] is a network address; false: an asset path of the app.
-  bool isOnline;
+  bool? _isOnline;
+
+  /// True: [image] is a network address; false (also when null): an asset
+  /// path of the app.
+  bool get isOnline => _isOnline ?? false;
+  set isOnline(bool? value) => _isOnline = value;
 
   /// How the picture fills its box: 'cover', 'contain', 'fill', 'fitWidth',
   /// 'fitHeight', 'none' or 'scaleDown'.

@@ -9,15 +9,15 @@ import 'prop_values.dart';
 class InputProp extends BaseProp {
   InputProp({
     this.labelText = '',
-    this.outlined = false,
+    bool? outlined,
     this.margin = '',
     this.align = '',
-    this.readOnly = false,
-    this.autocorrect = true,
+    bool? readOnly,
+    bool? autocorrect,
     this.iconColor,
     super.hide,
-    this.enabled = true,
-    this.password = false,
+    bool? enabled,
+    bool? password,
     this.hintText = '',
     this.color,
     this.borderColor,
@@ -41,7 +41,12 @@ class InputProp extends BaseProp {
     this.prefixSize,
     this.suffixColor,
     this.suffixSize,
-  })  : _maxLength = maxLength,
+  })  : _outlined = outlined,
+        _readOnly = readOnly,
+        _autocorrect = autocorrect,
+        _enabled = enabled,
+        _password = password,
+        _maxLength = maxLength,
         _maxLine = maxLine {
     focusnode.addListener(_focusChanged);
   }
@@ -49,8 +54,12 @@ class InputProp extends BaseProp {
   /// The label above the field.
   String labelText;
 
-  /// True draws a line all round the field, false a line under it.
-  bool outlined;
+  bool? _outlined;
+
+  /// True draws a line all round the field, false (also null) a line under
+  /// it.
+  bool get outlined => _outlined ?? false;
+  set outlined(bool? value) => _outlined = value;
 
   /// Space around the box ('8', '8,4', '1,2,3,4').
   String margin;
@@ -58,20 +67,34 @@ class InputProp extends BaseProp {
   /// How the typed text is aligned: 'left', 'center', 'right', ...
   String align;
 
-  /// True shows the text without letting the user change it.
-  bool readOnly;
+  bool? _readOnly;
+  bool? _autocorrect;
 
-  bool autocorrect;
+  /// True shows the text without letting the user change it; false when
+  /// null.
+  bool get readOnly => _readOnly ?? false;
+  set readOnly(bool? value) => _readOnly = value;
+
+  /// Whether the keyboard corrects what is typed; true when null.
+  bool get autocorrect => _autocorrect ?? true;
+  set autocorrect(bool? value) => _autocorrect = value;
 
   /// The colour the project gives the icon; the prefix icon takes
   /// [labelColor].
   Color? iconColor;
 
-  /// Kept as the project gives it; the field itself is always enabled.
-  bool enabled;
+  bool? _enabled;
+  bool? _password;
 
-  /// True hides the typed characters (a password field, on one line).
-  bool password;
+  /// Kept as the project gives it, true when null; the field itself is
+  /// always enabled.
+  bool get enabled => _enabled ?? true;
+  set enabled(bool? value) => _enabled = value;
+
+  /// True hides the typed characters (a password field, on one line); false
+  /// when null.
+  bool get password => _password ?? false;
+  set password(bool? value) => _password = value;
 
   /// The hint shown in the empty field.
   String hintText;

@@ -7,7 +7,7 @@ class NavProp extends BaseProp {
   NavProp({
     this.color,
     this.bgColor,
-    num index = 0,
+    num? index,
     super.hide,
     this.unselectedItemColor,
     List<BottomNavigationBarItem> items = const <BottomNavigationBarItem>[],
@@ -27,16 +27,16 @@ class NavProp extends BaseProp {
   /// itself.
   List<BottomNavigationBarItem> items;
 
-  num _index;
+  num? _index;
 
   /// The position of the selected entry, counted from 0. The project may
-  /// give any number: a fraction is rounded down, and a negative or
+  /// give any number: a fraction is rounded down, and null, a negative or a
   /// non-finite one selects the first entry.
   int get index {
-    final num value = _index;
-    if (!value.isFinite || value < 0) return 0;
+    final num? value = _index;
+    if (value == null || !value.isFinite || value < 0) return 0;
     return value.floor();
   }
 
-  set index(num value) => _index = value;
+  set index(num? value) => _index = value;
 }

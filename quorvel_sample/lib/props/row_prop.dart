@@ -7,7 +7,7 @@ import 'prop_values.dart';
 class RowProp extends LayoutProp {
   RowProp({
     super.hide,
-    this.scrollable = false,
+    bool? scrollable,
     MainAxisAlignment? axis,
     super.children,
     super.padding,
@@ -18,10 +18,15 @@ class RowProp extends LayoutProp {
     super.border,
     super.borderColor,
     super.borderRadius,
-  }) : _axis = axis;
+  })  : _scrollable = scrollable,
+        _axis = axis;
 
-  /// True lets the row scroll sideways when its components need more room.
-  bool scrollable;
+  bool? _scrollable;
+
+  /// True lets the row scroll sideways when its components need more room;
+  /// false when null.
+  bool get scrollable => _scrollable ?? false;
+  set scrollable(bool? value) => _scrollable = value;
 
   MainAxisAlignment? _axis;
 

@@ -10,14 +10,14 @@ class TextProps extends BaseProp {
     this.height,
     this.color,
     super.hide,
-    this.softWrap = true,
+    bool? softWrap,
     this.align = '',
     this.font,
     this.maxLine,
     this.overflow = '',
     this.size,
     this.weight = '',
-  });
+  }) : _softWrap = softWrap;
 
   /// The text shown.
   String text;
@@ -28,8 +28,12 @@ class TextProps extends BaseProp {
 
   Color? color;
 
-  /// Whether the text breaks into lines at the edge of its box.
-  bool softWrap;
+  bool? _softWrap;
+
+  /// Whether the text breaks into lines at the edge of its box; true when
+  /// null.
+  bool get softWrap => _softWrap ?? true;
+  set softWrap(bool? value) => _softWrap = value;
 
   /// How the lines are aligned: 'left', 'center', 'right', 'justify', ...
   String align;

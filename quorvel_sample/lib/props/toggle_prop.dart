@@ -14,9 +14,11 @@ class ToggleProp extends BaseProp {
     this.text = '',
     this.padding = '',
     this.size,
-    this.enabled = true,
-    this.state = false,
-  }) : _maxLine = maxLine;
+    bool? enabled,
+    bool? state,
+  })  : _maxLine = maxLine,
+        _enabled = enabled,
+        _state = state;
 
   /// The label's colour; the theme's when null.
   Color? color;
@@ -48,12 +50,17 @@ class ToggleProp extends BaseProp {
   /// The label's font size in logical pixels; the theme's when null.
   double? size;
 
-  /// False keeps the switch where it is when the user flips it; the page's
-  /// event code still runs.
-  bool enabled;
+  bool? _enabled;
+  bool? _state;
 
-  /// The switch's position: true for on.
-  bool state;
+  /// False keeps the switch where it is when the user flips it; the page's
+  /// event code still runs. True when null.
+  bool get enabled => _enabled ?? true;
+  set enabled(bool? value) => _enabled = value;
+
+  /// The switch's position: true for on; off when null.
+  bool get state => _state ?? false;
+  set state(bool? value) => _state = value;
 
   EdgeInsets getPadding() => parseEdgeInsets(padding);
 }
