@@ -123,7 +123,6 @@ std::string TGenerator::MakeCircleButton(const Json& JsonData) {
   });
   LastDefine += ContextLine(N);
 
-  // The onLongPress code stands two steps less deep than the onPressed code.
   Lines w;
   w.Add(BeginComment(N));
   w.Row(2, "Offstage(");
@@ -137,6 +136,7 @@ std::string TGenerator::MakeCircleButton(const Json& JsonData) {
   w.Row(5, "size: " + N + ".size,");
   w.Row(5, "color: " + N + ".color,");
   w.Row(4, "),");
+  // The onLongPress code stands two steps less deep than the onPressed code.
   SetStateHandler(w, 4, "onPressed: () async {", 6, Code(JsonData, "onPressed"));
   SetStateHandler(w, 4, "onLongPress: () async {", 4, Code(JsonData, "onLongPress"));
   w.Row(4, "),");
