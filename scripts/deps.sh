@@ -7,7 +7,7 @@ if [ "${1:-build}" = test ]; then
   need+=(libgtest-dev nodejs npm)
   # The fuzz target: clang with libFuzzer and the sanitizers' runtimes.
   need+=(clang libclang-rt-14-dev)
-  # The Windows deliverable: cross compiler, and wine to run its tests.
+  # The Windows build: cross compiler, and wine to run its tests.
   need+=(g++-mingw-w64-x86-64-posix wine wine64)
 fi
 missing=()

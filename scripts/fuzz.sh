@@ -28,14 +28,16 @@ if [ "${1:-}" = --repro ]; then
   exec "$fuzzer" "$(realpath "$2")"
 fi
 
-# The seeds: every project document of the examples and the tests.
-seeds=build-fuzz/seeds
-rm -rf "$seeds"
-mkdir -p "$seeds" build-fuzz/corpus
+# Fuzzing starts from every project document of the examples and the tests,
+# copied afresh into one folder (numbered, as names repeat). libFuzzer reads
+# it and the kept corpus, and adds what it finds to the corpus only.
+projects=build-fuzz/projects
+rm -rf "$projects"
+mkdir -p "$projects" build-fuzz/corpus
 n=0
 while IFS= read -r -d '' f; do
   n=$((n + 1))
-  cp "$f" "$seeds/$n-$(basename "$f")"
+  cp "$f" "$projects/$n-$(basename "$f")"
 done < <(find examples tests/cli/fixtures/projects tests/cli/pages tests/dart/fixtures \
            -type f \( -name '*.qvl' -o -name '*.json' \) -print0 | sort -z)
 
@@ -43,4 +45,4 @@ done < <(find examples tests/cli/fixtures/projects tests/cli/pages tests/dart/fi
 # reports on standard error. Leak checks stay on.
 cd build-fuzz
 exec "$fuzzer" "${limit[@]}" -close_fd_mask=1 -timeout=10 -rss_limit_mb=2048 \
-  -dict="../tests/fuzz/project.dict" -print_final_stats=1 corpus seeds
+  -dict="../tests/fuzz/project.dict" -print_final_stats=1 corpus projects

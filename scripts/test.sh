@@ -8,7 +8,7 @@ scripts/deps.sh test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_TESTS=ON
 cmake --build build
 ctest --test-dir build --output-on-failure --no-tests=error
-# The older macOS feature set, built from the same sources with its option.
+# The macOS feature set, built from the same sources with its option.
 cmake -S . -B build-macos -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_MACOS_FEATURES=ON \
   -DQUORVEL_TESTS=ON
 cmake --build build-macos
@@ -20,5 +20,5 @@ cmake --build build-asan
 ctest --test-dir build-asan --output-on-failure --no-tests=error
 # A short fuzzing run over whole builds of project documents (clang).
 scripts/fuzz.sh --runs 2000
-# The Windows deliverable, cross-built and tested under wine.
+# The Windows build, cross-compiled and tested under wine.
 tests/windows/run.sh build build-win

@@ -19,47 +19,10 @@ std::string PaddingAndMarginRows(const Json& JsonData) {
   return rows;
 }
 
-}  // namespace
-
-std::string TGenerator::MakeButton(const Json& JsonData) {
-  const std::string N = Text(JsonData, "name");
-  DefineVars += PropsBlock("ButtonProp", N, PropsHead::kNew, {
-      "height: " + Q(JsonData, "height") + ",",
-      "width: " + Q(JsonData, "width") + ",",
-      "size: " + Text(JsonData, "size") + ",",
-      "icon: " + IconName(JsonData, "icon") + ",",
-      "text: " + Q(JsonData, "text") + ",",
-      PaddingAndMarginRows(JsonData),
-      "hide: " + Low(JsonData, "hide") + ",",
-      "color: " + Text(JsonData, "color") + ",",
-      "bgColor: " + Text(JsonData, "bgColor") + ",",
-      "borderRadius: " + Q(JsonData, "borderRadius") + ",",
-      "noIcon: " + Low(JsonData, "noIcon") + ",",
-      "noText: " + Low(JsonData, "noText") + ",",
-  });
-  LastDefine += ContextLine(N);
-
-  // The macOS button stands without the margin container, and shows its
-  // icon and label without the Offstage wrappers of noIcon and noText.
-  Lines w;
-  w.Add(BeginComment(N));
-  w.Row(2, "Offstage(");
-  w.Row(3, "offstage: " + N + ".hide,");
-  if constexpr (kMacOS)
-    w.Row(3, "child: ElevatedButton(");
-  else
-    w.Row(3, "child: Container( child:  ElevatedButton(");
-  w.Row(4, "style: ButtonStyle(");
-  w.Row(5, "shape: MaterialStateProperty.all(");
-  w.Row(6, "RoundedRectangleBorder(");
-  w.Row(7, "borderRadius: " + N + ".getBorderRadius(),");
-  w.Row(6, "),");
-  w.Row(5, "),");
-  w.Row(5, "backgroundColor:");
-  w.Row(6, "MaterialStateProperty.all<Color>(" + N + ".bgColor),");
-  w.Row(5, "padding: MaterialStateProperty.all<EdgeInsets>(");
-  w.Row(6, N + ".getPadding()),");
-  w.Row(4, "),");
+// The button's face: a sized container holding a centred row of the icon
+// and the label. Each stands in an Offstage that noIcon or noText hides; the
+// macOS button shows both bare (its props block still carries the flags).
+void ButtonFace(Lines& w, const std::string& N) {
   w.Row(4, "child: Container(");
   w.Row(5, "width: " + N + ".getWidth(),");
   w.Row(5, "height: " + N + ".getHeight(),");
@@ -92,16 +55,52 @@ std::string TGenerator::MakeButton(const Json& JsonData) {
     w.Row(7, "),),");
   w.Row(6, "],");
   w.Row(5, ")),");
-  w.Row(4, "onPressed: () async {");
-  w.Row(5, "setState(() {");
-  w.Row(6, Code(JsonData, "onPressed"));
-  w.Row(5, "});");
-  w.Row(4, "},");
-  w.Row(4, "onLongPress: () async {");
-  w.Row(5, "setState(() {");
-  w.Row(6, Code(JsonData, "onLongPress"));
-  w.Row(5, "});");
-  w.Row(4, "},");
+}
+
+}  // namespace
+
+std::string TGenerator::MakeButton(const Json& JsonData) {
+  const std::string N = Text(JsonData, "name");
+  DefineVars += PropsBlock("ButtonProp", N, PropsHead::kNew, {
+      "height: " + Q(JsonData, "height") + ",",
+      "width: " + Q(JsonData, "width") + ",",
+      "size: " + Text(JsonData, "size") + ",",
+      "icon: " + IconName(JsonData, "icon") + ",",
+      "text: " + Q(JsonData, "text") + ",",
+      PaddingAndMarginRows(JsonData),
+      "hide: " + Low(JsonData, "hide") + ",",
+      "color: " + Text(JsonData, "color") + ",",
+      "bgColor: " + Text(JsonData, "bgColor") + ",",
+      "borderRadius: " + Q(JsonData, "borderRadius") + ",",
+      "noIcon: " + Low(JsonData, "noIcon") + ",",
+      "noText: " + Low(JsonData, "noText") + ",",
+  });
+  LastDefine += ContextLine(N);
+
+  // The button stands in a container that gives it its outer margin; the
+  // macOS button has no margin and stands alone.
+  Lines w;
+  w.Add(BeginComment(N));
+  w.Row(2, "Offstage(");
+  w.Row(3, "offstage: " + N + ".hide,");
+  if constexpr (kMacOS)
+    w.Row(3, "child: ElevatedButton(");
+  else
+    w.Row(3, "child: Container( child:  ElevatedButton(");
+  w.Row(4, "style: ButtonStyle(");
+  w.Row(5, "shape: MaterialStateProperty.all(");
+  w.Row(6, "RoundedRectangleBorder(");
+  w.Row(7, "borderRadius: " + N + ".getBorderRadius(),");
+  w.Row(6, "),");
+  w.Row(5, "),");
+  w.Row(5, "backgroundColor:");
+  w.Row(6, "MaterialStateProperty.all<Color>(" + N + ".bgColor),");
+  w.Row(5, "padding: MaterialStateProperty.all<EdgeInsets>(");
+  w.Row(6, N + ".getPadding()),");
+  w.Row(4, "),");
+  ButtonFace(w, N);
+  SetStateHandler(w, 4, "onPressed: () async {", 6, Code(JsonData, "onPressed"));
+  SetStateHandler(w, 4, "onLongPress: () async {", 6, Code(JsonData, "onLongPress"));
   w.Row(3, "),");
   if constexpr (!kMacOS) {
     w.Row(3, "margin: " + N + ".getMargin(),");
@@ -124,7 +123,6 @@ std::string TGenerator::MakeCircleButton(const Json& JsonData) {
   });
   LastDefine += ContextLine(N);
 
-  // The onLongPress code stands two steps less deep than the onPressed code.
   Lines w;
   w.Add(BeginComment(N));
   w.Row(2, "Offstage(");
@@ -138,16 +136,9 @@ std::string TGenerator::MakeCircleButton(const Json& JsonData) {
   w.Row(5, "size: " + N + ".size,");
   w.Row(5, "color: " + N + ".color,");
   w.Row(4, "),");
-  w.Row(4, "onPressed: () async {");
-  w.Row(5, "setState(() {");
-  w.Row(6, Code(JsonData, "onPressed"));
-  w.Row(5, "});");
-  w.Row(4, "},");
-  w.Row(4, "onLongPress: () async {");
-  w.Row(5, "setState(() {");
-  w.Row(4, Code(JsonData, "onLongPress"));
-  w.Row(5, "});");
-  w.Row(4, "},");
+  // The onLongPress code stands two steps less deep than the onPressed code.
+  SetStateHandler(w, 4, "onPressed: () async {", 6, Code(JsonData, "onPressed"));
+  SetStateHandler(w, 4, "onLongPress: () async {", 4, Code(JsonData, "onLongPress"));
   w.Row(4, "),");
   w.Row(3, "),");
   w.Add(EndComment(N));

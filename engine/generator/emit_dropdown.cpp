@@ -31,6 +31,72 @@ std::string OptionsLiteral(const std::string& written) {
   return StrReplace("Icons.null", "Icons\\.null", out);
 }
 
+// One form of the selection widget, opened by `opening` at Tab t. The two
+// forms share their rows; the single form stands one step left of the
+// multiple form, except for the end of its tile builder (tile_end).
+// `selection` names the props member that holds the choice: "values" for
+// many, "value" for one. The change code is read at the change handler.
+void SelectionWidget(Lines& w, const std::string& N, const Json& JsonData, uint8_t t,
+                     const std::string& opening, const std::string& selection, uint8_t tile_end,
+                     const std::string& closing) {
+  w.Row(t, opening);
+  w.Row(t + 1, "placeholder: " + N + ".placeholder,");
+  w.Row(t + 1, "title: " + N + ".title,");
+  w.Row(t + 1, "value: " + N + "." + selection + ",");
+  w.Row(t + 1, "modalTitle: " + N + ".value,");
+  w.Row(t + 1, "modalStyle: S2ModalStyle(");
+  w.Row(t + 2, "backgroundColor: " + N + ".modalBgColor == null");
+  w.Row(t + 3, "? app.isDark()");
+  w.Row(t + 4, "? Colors.grey");
+  w.Row(t + 4, ": null");
+  w.Row(t + 3, ": " + N + ".modalBgColor,");
+  w.Row(t + 1, "),");
+  w.Row(t + 1, "modalFilter: " + N + ".searchable,");
+  w.Row(t + 1, "modalHeaderStyle: S2ModalHeaderStyle(");
+  w.Row(t + 2, "backgroundColor: Theme.of(context).primaryColor,");
+  w.Row(t + 2, "textStyle: TextStyle(");
+  w.Row(t + 3, "color: " + N + ".modalColor,");
+  w.Row(t + 2, "),");
+  w.Row(t + 2, "actionsIconTheme: IconThemeData(");
+  w.Row(t + 3, "color: " + N + ".modalColor,");
+  w.Row(t + 2, "),");
+  w.Row(t + 2, "iconTheme: IconThemeData(");
+  w.Row(t + 3, "color: " + N + ".modalColor,");
+  w.Row(t + 2, "),");
+  w.Row(t + 1, "),");
+  w.Row(t + 1, "choiceItems: " + N + ".getOptions(),");
+  w.Row(t + 1, "onChange: (state) => setState(() {");
+  w.Row(t + 2, N + "." + selection + " = state.value;");
+  w.Row(0, Code(JsonData, "onChanged"));
+  w.Row(t + 1, "}),");
+  w.Row(t + 1, "tileBuilder: (context, state) {");
+  w.Row(t + 2, "return S2Tile.fromState(");
+  w.Row(t + 3, "state,");
+  w.Row(t + 3, "isTwoLine: " + N + ".isTwoLine,");
+  w.Row(t + 3, "isLoading: " + N + ".isLoading,");
+  w.Row(t + 3, "trailing: Icon(");
+  w.Row(t + 4, N + ".trailing,");
+  w.Row(t + 4, "color: " + N + ".trailingColor,");
+  w.Row(t + 4, "size: " + N + ".trailingSize,");
+  w.Row(t + 3, "),");
+  w.Row(t + 3, "title: Text(");
+  w.Row(t + 4, N + ".title,");
+  w.Row(t + 4, "style: TextStyle(color: " + N + ".color),");
+  w.Row(t + 3, "),");
+  w.Row(t + 3, "enabled: " + N + ".enabled,");
+  w.Row(t + 3, "body: " + N + ".hint.trim().length == 0");
+  w.Row(t + 4, "? null");
+  w.Row(t + 4, ": Text(" + N + ".hint),");
+  w.Row(t + 3, "leading: Icon(");
+  w.Row(t + 4, N + ".icon,");
+  w.Row(t + 4, "size: " + N + ".iconSize,");
+  w.Row(t + 4, "color: " + N + ".iconColor,");
+  w.Row(t + 3, "),");
+  w.Row(t + 2, ");");
+  w.Row(tile_end, "},");
+  w.Row(t, closing);
+}
+
 }  // namespace
 
 std::string TGenerator::MakeDropdown(const Json& JsonData) {
@@ -74,72 +140,10 @@ std::string TGenerator::MakeDropdown(const Json& JsonData) {
   w.Row(4, "width: " + N + ".width == null? MediaQuery.of(context).size.width : " + N + ".width,");
   w.Row(4, "child: " + N + ".multiple");
 
-  // One selection widget. The two forms share their rows; the single form
-  // stands one step less indented, except at the end of its tile builder.
-  // Selection is the props member that holds the choice.
-  auto selection_widget = [&](uint8_t t, const std::string& opening, const std::string& Selection,
-                              uint8_t tile_end, const std::string& closing) {
-    w.Row(t, opening);
-    w.Row(t + 1, "placeholder: " + N + ".placeholder,");
-    w.Row(t + 1, "title: " + N + ".title,");
-    w.Row(t + 1, "value: " + N + "." + Selection + ",");
-    w.Row(t + 1, "modalTitle: " + N + ".value,");
-    w.Row(t + 1, "modalStyle: S2ModalStyle(");
-    w.Row(t + 2, "backgroundColor: " + N + ".modalBgColor == null");
-    w.Row(t + 3, "? app.isDark()");
-    w.Row(t + 4, "? Colors.grey");
-    w.Row(t + 4, ": null");
-    w.Row(t + 3, ": " + N + ".modalBgColor,");
-    w.Row(t + 1, "),");
-    w.Row(t + 1, "modalFilter: " + N + ".searchable,");
-    w.Row(t + 1, "modalHeaderStyle: S2ModalHeaderStyle(");
-    w.Row(t + 2, "backgroundColor: Theme.of(context).primaryColor,");
-    w.Row(t + 2, "textStyle: TextStyle(");
-    w.Row(t + 3, "color: " + N + ".modalColor,");
-    w.Row(t + 2, "),");
-    w.Row(t + 2, "actionsIconTheme: IconThemeData(");
-    w.Row(t + 3, "color: " + N + ".modalColor,");
-    w.Row(t + 2, "),");
-    w.Row(t + 2, "iconTheme: IconThemeData(");
-    w.Row(t + 3, "color: " + N + ".modalColor,");
-    w.Row(t + 2, "),");
-    w.Row(t + 1, "),");
-    w.Row(t + 1, "choiceItems: " + N + ".getOptions(),");
-    w.Row(t + 1, "onChange: (state) => setState(() {");
-    w.Row(t + 2, N + "." + Selection + " = state.value;");
-    w.Row(0, Code(JsonData, "onChanged"));
-    w.Row(t + 1, "}),");
-    w.Row(t + 1, "tileBuilder: (context, state) {");
-    w.Row(t + 2, "return S2Tile.fromState(");
-    w.Row(t + 3, "state,");
-    w.Row(t + 3, "isTwoLine: " + N + ".isTwoLine,");
-    w.Row(t + 3, "isLoading: " + N + ".isLoading,");
-    w.Row(t + 3, "trailing: Icon(");
-    w.Row(t + 4, N + ".trailing,");
-    w.Row(t + 4, "color: " + N + ".trailingColor,");
-    w.Row(t + 4, "size: " + N + ".trailingSize,");
-    w.Row(t + 3, "),");
-    w.Row(t + 3, "title: Text(");
-    w.Row(t + 4, N + ".title,");
-    w.Row(t + 4, "style: TextStyle(color: " + N + ".color),");
-    w.Row(t + 3, "),");
-    w.Row(t + 3, "enabled: " + N + ".enabled,");
-    w.Row(t + 3, "body: " + N + ".hint.trim().length == 0");
-    w.Row(t + 4, "? null");
-    w.Row(t + 4, ": Text(" + N + ".hint),");
-    w.Row(t + 3, "leading: Icon(");
-    w.Row(t + 4, N + ".icon,");
-    w.Row(t + 4, "size: " + N + ".iconSize,");
-    w.Row(t + 4, "color: " + N + ".iconColor,");
-    w.Row(t + 3, "),");
-    w.Row(t + 2, ");");
-    w.Row(tile_end, "},");
-    w.Row(t, closing);
-  };
   // The change code is read at the first form's handler, after the props
   // block and the context line were appended, and again at the second's.
-  selection_widget(5, "? SmartSelect<String>.multiple(", "values", 6, ")");
-  selection_widget(4, ": SmartSelect<String>.single(", "value", 6, "),");
+  SelectionWidget(w, N, JsonData, 5, "? SmartSelect<String>.multiple(", "values", 6, ")");
+  SelectionWidget(w, N, JsonData, 4, ": SmartSelect<String>.single(", "value", 6, "),");
 
   w.Row(3, "),");
   w.Row(2, "),");

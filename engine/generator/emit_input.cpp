@@ -8,9 +8,12 @@
 
 namespace quorvel {
 
-std::string TGenerator::MakeInput(const Json& JsonData) {
-  const std::string N = Text(JsonData, "name");
-  DefineVars += PropsBlock("InputProp", N, PropsHead::kNew, {
+namespace {
+
+// The props block: one InputProp argument per key, read in the order of the
+// rows.
+std::string InputProps(const std::string& N, const Json& JsonData) {
+  return PropsBlock("InputProp", N, PropsHead::kNew, {
       "labelText: " + Q(JsonData, "labelText") + ",",
       "outlined: " + Low(JsonData, "outlined") + ",",
       "margin: " + Q(JsonData, "margin") + ",",
@@ -45,72 +48,34 @@ std::string TGenerator::MakeInput(const Json& JsonData) {
       "suffixColor: " + Text(JsonData, "suffixColor") + ",",
       "suffixSize: " + Text(JsonData, "suffixSize") + ",",
   });
-  LastDefine += ContextLine(N);
+}
 
-  // Each handler is appended whole once its code is read: a missing code
-  // key never leaves a handler open in InitVars. The macOS set has none.
-  if constexpr (!kMacOS) {
-    const std::string OnFocus = Code(JsonData, "onFocus");
-    InitVars += Lines()
-                    .Row(2, N + ".onFocus = () async {")
-                    .Row(3, OnFocus)
-                    .Row(3, "};")
-                    .Text();
-    const std::string OnBlur = Code(JsonData, "onBlur");
-    InitVars += Lines()
-                    .Row(2, N + ".onBlur = () async {")
-                    .Row(3, OnBlur)
-                    .Row(2, "};")
-                    .Text();
-  }
+// The focus and blur handlers, appended to InitVars. Each goes in whole once
+// its code is read, so a missing key never leaves a handler open. The focus
+// handler's closing row stands one step deeper than the blur handler's.
+void AppendFocusHandlers(std::string& InitVars, const std::string& N, const Json& JsonData) {
+  const std::string OnFocus = Code(JsonData, "onFocus");
+  InitVars += Lines()
+                  .Row(2, N + ".onFocus = () async {")
+                  .Row(3, OnFocus)
+                  .Row(3, "};")
+                  .Text();
+  const std::string OnBlur = Code(JsonData, "onBlur");
+  InitVars += Lines()
+                  .Row(2, N + ".onBlur = () async {")
+                  .Row(3, OnBlur)
+                  .Row(2, "};")
+                  .Text();
+}
 
-  Lines w;
-  w.Add(BeginComment(N));
-  if constexpr (kMacOS) {
-    w.Row(2, "SizedBox(");
-    w.Row(3, "height: 20,");
-    w.Row(3, "),");
-  }
-  w.Row(3, "/*start-" + N + "*/");
-  w.Row(3, "Offstage(");
-  w.Row(4, "offstage: " + N + ".hide,");
-  w.Row(4, "child: Container(");
-  w.Row(5, "color: " + N + ".bgColor,");
-  w.Row(5, "margin: " + N + ".getMargin(),");
-  w.Row(5, "child: TextField(");
-
-  w.Row(6, "keyboardType: " + N + ".keyboardType,");
-  w.Row(6, "style: TextStyle(");
-  w.Row(7, "color: " + N + ".color,");
-  w.Row(7, "fontSize: " + N + ".size,");
-  w.Row(7, "fontWeight: " + N + ".getWeight(),");
-  w.Row(6, "),");
-  w.Row(6, "controller: " + N + ".controller,");
-  w.Row(6, "focusNode: " + N + ".focusnode,");
-  w.Row(6, "obscureText: " + N + ".password,");
-  w.Row(6, "textAlign: " + N + ".getAlign(),");
-
-  w.Row(6, "onTap: () async {");
-  w.Row(7, "setState(() {");
-  w.Row(0, Code(JsonData, "onTap"));
-  w.Row(7, "});");
-  w.Row(6, "},");
-  w.Row(6, "onChanged: (value) async {");
-  w.Row(7, "setState(() {");
-  w.Row(0, Code(JsonData, "onChanged"));
-  w.Row(7, "});");
-  w.Row(6, "},");
-
-  w.Row(6, "autocorrect: " + N + ".autocorrect,");
-  w.Row(6, "maxLength: " + N + ".maxLength,");
-  w.Row(6, "// onChanged:(String value) async {");
-  w.Row(6, "//   print(str);");
-  w.Row(6, "// } ,");
-  w.Row(6, "cursorColor: " + N + ".cursorColor,");
-  w.Row(6, "readOnly: " + N + ".readOnly,");
-  w.Row(6, "maxLines: " + N + ".maxLine,");
-
-  // The Tab counts below do not follow the nesting; they are the format.
+// The field's decoration: the default border, the borders of the enabled,
+// focused and disabled states (outline or underline, as the props' outlined
+// says at run time), then the label, hint, prefix icon and the prefix and
+// suffix texts. From the focused border on, the rows stand further left than
+// their nesting: the focused border one step left of the enabled border,
+// the disabled border two, the label style three. Pages have always been
+// written so; re-indenting them would rewrite every page with an input.
+void InputDecoration(Lines& w, const std::string& N) {
   w.Row(6, "decoration: InputDecoration(");
   w.Row(7, "border: " + N + ".outlined");
   w.Row(8, "? OutlineInputBorder()");
@@ -163,6 +128,57 @@ std::string TGenerator::MakeInput(const Json& JsonData) {
   w.Row(5, "color: " + N + ".prefixColor,");
   w.Row(5, "fontSize: " + N + ".prefixSize,");
   w.Row(4, "),");
+}
+
+}  // namespace
+
+std::string TGenerator::MakeInput(const Json& JsonData) {
+  const std::string N = Text(JsonData, "name");
+  DefineVars += InputProps(N, JsonData);
+  LastDefine += ContextLine(N);
+
+  // The macOS build has no focus or blur handlers.
+  if constexpr (!kMacOS) AppendFocusHandlers(InitVars, N, JsonData);
+
+  Lines w;
+  w.Add(BeginComment(N));
+  if constexpr (kMacOS) {
+    w.Row(2, "SizedBox(");
+    w.Row(3, "height: 20,");
+    w.Row(3, "),");
+  }
+  w.Row(3, "/*start-" + N + "*/");
+  w.Row(3, "Offstage(");
+  w.Row(4, "offstage: " + N + ".hide,");
+  w.Row(4, "child: Container(");
+  w.Row(5, "color: " + N + ".bgColor,");
+  w.Row(5, "margin: " + N + ".getMargin(),");
+  w.Row(5, "child: TextField(");
+
+  w.Row(6, "keyboardType: " + N + ".keyboardType,");
+  w.Row(6, "style: TextStyle(");
+  w.Row(7, "color: " + N + ".color,");
+  w.Row(7, "fontSize: " + N + ".size,");
+  w.Row(7, "fontWeight: " + N + ".getWeight(),");
+  w.Row(6, "),");
+  w.Row(6, "controller: " + N + ".controller,");
+  w.Row(6, "focusNode: " + N + ".focusnode,");
+  w.Row(6, "obscureText: " + N + ".password,");
+  w.Row(6, "textAlign: " + N + ".getAlign(),");
+
+  SetStateHandler(w, 6, "onTap: () async {", 0, Code(JsonData, "onTap"));
+  SetStateHandler(w, 6, "onChanged: (value) async {", 0, Code(JsonData, "onChanged"));
+
+  w.Row(6, "autocorrect: " + N + ".autocorrect,");
+  w.Row(6, "maxLength: " + N + ".maxLength,");
+  w.Row(6, "// onChanged:(String value) async {");
+  w.Row(6, "//   print(str);");
+  w.Row(6, "// } ,");
+  w.Row(6, "cursorColor: " + N + ".cursorColor,");
+  w.Row(6, "readOnly: " + N + ".readOnly,");
+  w.Row(6, "maxLines: " + N + ".maxLine,");
+
+  InputDecoration(w, N);
 
   w.Row(3, "),");
   w.Row(3, "),");

@@ -7,9 +7,7 @@
 #include <iterator>
 #include <random>
 
-#include "generator/generator.h"
 #include "generator/text.h"
-#include "platform/console.h"
 #include "platform/platform.h"
 
 namespace quorvel {
@@ -263,41 +261,9 @@ bool DiskStore::MakeFolder(const std::string& path, std::string& Why) {
   return false;
 }
 
-bool DiskStore::IsFolder(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_directory(PathFromUtf8(path), ec);
-}
-
 FileStore& Disk() {
   static DiskStore disk;
   return disk;
-}
-
-void TGenerator::Err(const std::string& Text) {
-  console::Message(console::kLightRed, Text);
-}
-
-std::string TGenerator::FileLoad(const std::string& Addr) {
-  std::string bytes;
-  if (!Files.Read(Addr, bytes)) {
-    // A template that cannot be read fails the file made from it: nothing
-    // is written from an empty template.
-    Err("Load file Error:" + Addr);
-    throw QuorvelError("EFOpenError", "Unable to open file \"" + Addr + "\"");
-  }
-  return TextFromBytes(std::move(bytes));
-}
-
-bool TGenerator::FileSave(const std::string& Addr, const std::string& Content) {
-  // Generated text ends its lines with CR LF already: it is written as it
-  // is, without a normalised copy.
-  const bool Written =
-      LinesNormal(Content) ? Files.Write(Addr, Content) : Files.Write(Addr, NormalizeLines(Content));
-  if (!Written) {
-    Err("Save file Error:" + Addr);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace quorvel

@@ -43,8 +43,6 @@ class FileStore {
   // Makes bytes the whole content of the file. False when it cannot be
   // written; Why then tells the reason in a few words.
   virtual bool Write(const std::string& path, const std::string& bytes, std::string& Why) = 0;
-  // True when path names an existing folder.
-  virtual bool IsFolder(const std::string& path) = 0;
 
   bool Write(const std::string& path, const std::string& bytes) {
     std::string why;
@@ -69,7 +67,6 @@ class DiskStore : public FileStore {
 
   bool Read(const std::string& path, std::string& bytes) override;
   bool Write(const std::string& path, const std::string& bytes, std::string& Why) override;
-  bool IsFolder(const std::string& path) override;
   using FileStore::Write;
 
   // Read with the reason of a failure.

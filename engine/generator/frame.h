@@ -1,6 +1,7 @@
-// What every widget emitter shares: the line writer whose rows mirror the
-// output tables, the key readers, the props block, the context line and the
-// begin/end comments of the widget text.
+// What every widget emitter shares: the line writer, one Row per generated
+// line so that an emitter reads top to bottom like the text it writes; the
+// key readers; the props block; the context line; the begin and end
+// comments of the widget text.
 #pragma once
 
 #include <cstdint>
@@ -38,13 +39,31 @@ class Lines {
   std::string text_;
 };
 
-// Key readers, named by their conversion. Each raises JsonError when the key
-// is absent or has no text form.
-std::string Text(const Json& component, const char* key);       // raw(k)
-std::string Q(const Json& component, const char* key);          // Q(k)
-std::string Low(const Json& component, const char* key);        // low(k)
-std::string Code(const Json& component, const char* key);       // code(k): event code
-std::string IconName(const Json& component, const char* key);   // "Icons." + raw(k)
+// An event argument whose closure runs the event code inside setState, so
+// the page redraws after it:
+//   Tab(t)        head, for example "onPressed: () async {"
+//   Tab(t + 1)    "setState(() {"
+//   Tab(code_tab) the event code as written (only its first line indented)
+//   Tab(t + 1)    "});"
+//   Tab(t)        "},"
+// The code's indentation is each emitter's own, so the caller gives it.
+inline void SetStateHandler(Lines& w, uint8_t t, const std::string& head, uint8_t code_tab,
+                            const std::string& code) {
+  w.Row(t, head);
+  w.Row(t + 1, "setState(() {");
+  w.Row(code_tab, code);
+  w.Row(t + 1, "});");
+  w.Row(t, "},");
+}
+
+// Key readers, named by what they make of the key's text. Each raises
+// JsonError when the key is absent or has no text form (null, a list, an
+// object), so an emitter stops at the first key it cannot read.
+std::string Text(const Json& component, const char* key);       // the text, pasted as Dart source
+std::string Q(const Json& component, const char* key);          // 'the text', inner ' doubled
+std::string Low(const Json& component, const char* key);        // A-Z lower-cased: "True" -> "true"
+std::string Code(const Json& component, const char* key);       // event code, pasted verbatim
+std::string IconName(const Json& component, const char* key);   // "Icons." + the text
 const Json& List(const Json& component, const char* key);       // a list key's node
 bool Flag(const Json& component, const char* key);              // the value read as a flag
 std::string Written(const Json& component, const char* key);    // the node's written JSON text

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "generator/files.h"
+#include "platform/console.h"
+
 namespace quorvel {
 
 TGenerator::TGenerator(std::string SourcePath, std::string DestinationPath, ProjectType Project,
@@ -85,6 +88,33 @@ std::string TGenerator::RegexStarFinder(const std::string& Key, const std::strin
   if (copied == 0) return Src;
   out.append(Src, copied, std::string::npos);
   return out;
+}
+
+void TGenerator::Err(const std::string& Text) {
+  console::Message(console::kLightRed, Text);
+}
+
+std::string TGenerator::FileLoad(const std::string& Addr) {
+  std::string bytes;
+  if (!Files.Read(Addr, bytes)) {
+    // A template that cannot be read fails the file made from it: nothing
+    // is written from an empty template.
+    Err("Load file Error:" + Addr);
+    throw QuorvelError("EFOpenError", "Unable to open file \"" + Addr + "\"");
+  }
+  return TextFromBytes(std::move(bytes));
+}
+
+bool TGenerator::FileSave(const std::string& Addr, const std::string& Content) {
+  // Generated text ends its lines with CR LF already: it is written as it
+  // is, without a normalised copy.
+  const bool Written =
+      LinesNormal(Content) ? Files.Write(Addr, Content) : Files.Write(Addr, NormalizeLines(Content));
+  if (!Written) {
+    Err("Save file Error:" + Addr);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace quorvel

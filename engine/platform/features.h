@@ -1,6 +1,7 @@
-// The feature set this build was made with. The macOS deliverable is an
-// older build of the same sources with fewer features; code that differs
-// asks kMacOS with `if constexpr`, so both forms are always compiled.
+// The feature set this build was made with. The macOS build comes from the
+// same sources with a smaller set (CMake option QUORVEL_MACOS_FEATURES):
+// fewer component types and plainer widgets. Code that differs asks kMacOS
+// with `if constexpr`, so both forms are compiled in every build.
 #pragma once
 
 namespace quorvel {

@@ -25,15 +25,14 @@ class TEngine {
   // ExePath: the executable's full path as the operating system reports it
   // (word 0 stands in when the system tells nothing).
   TEngine(std::vector<std::string> Words, std::string ExePath);
-  virtual ~TEngine() = default;
 
   // Runs DoRun once; an error escaping it is written as the exception
   // report. Returns the exit status.
   int Run();
 
-  virtual void DoRun();
-  virtual void WriteHelp();
-  virtual void Logo();
+  void DoRun();
+  void WriteHelp();
+  void Logo();
 
   void Build();
 

@@ -4,10 +4,12 @@
 // same place (relative to the project's folder, so "src/lib/pages/x.dart").
 // A file "build" holding "macos" or "windows" keeps the case to that
 // feature set; a file "status" holds the expected exit status (0 without
-// it). A new case needs a new folder, not new code.
+// it). A new case needs a new folder, not new code: ctest lists the cases
+// afresh at every run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,22 +31,34 @@ std::string Word(const fs::path& file) {
   return word;
 }
 
+// The folder of the cases: tests/cli/pages, or the folder
+// QUORVEL_PAGE_CASES names (the test of the case tables points it at a copy).
+fs::path PagesDir() {
+  const char* other = std::getenv("QUORVEL_PAGE_CASES");
+  return other != nullptr ? fs::path(other) : DataDir() / "pages";
+}
+
+// The cases of this feature set; none when the folder is missing.
 std::vector<std::string> Cases() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(DataDir() / "pages")) {
-    if (!entry.is_directory() || Word(entry.path() / "build") == kOtherBuild) continue;
-    names.push_back(entry.path().filename().string());
+  std::error_code ec;
+  for (fs::directory_iterator it(PagesDir(), ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_directory() || Word(it->path() / "build") == kOtherBuild) continue;
+    names.push_back(it->path().filename().string());
   }
   std::sort(names.begin(), names.end());
   return names;
 }
 
+// A moved or misspelt case folder must not pass as a table of no cases.
+TEST(PageCases, FolderHoldsCases) {
+  EXPECT_FALSE(Cases().empty()) << "no page case in " << PagesDir().string();
+}
+
 class PageCase : public ::testing::TestWithParam<std::string> {};
-// A feature set may have no case of its own yet.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PageCase);
 
 TEST_P(PageCase, WritesTheExpectedFiles) {
-  const fs::path dir = DataDir() / "pages" / GetParam();
+  const fs::path dir = PagesDir() / GetParam();
   Sandbox box(GetParam());
   box.InstallTool();
   box.InstallTemplate();
@@ -52,7 +66,7 @@ TEST_P(PageCase, WritesTheExpectedFiles) {
   const RunResult result = box.Run({"-b", "app.qvl"});
   const std::string status = Word(dir / "status");
   EXPECT_EQ(status.empty() ? 0 : std::stoi(status), result.status) << result.out;
-  ExpectTree(box, fs::path("pages") / GetParam() / "expected");
+  ExpectTree(box, dir / "expected");  // an absolute path stands as it is
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageCase, ::testing::ValuesIn(Cases()),

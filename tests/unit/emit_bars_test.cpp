@@ -14,11 +14,6 @@
 namespace quorvel {
 namespace {
 
-using testing::Broken;
-using testing::IsFailureComment;
-using testing::kUnreadable;
-using testing::NewGenerator;
-
 std::string Data(const std::string& name, const std::string& file) {
   return testing::CaseFile(name, file);
 }

@@ -14,19 +14,11 @@
 namespace quorvel {
 namespace {
 
-using testing::Broken;
-using testing::IsFailureComment;
-using testing::kUnreadable;
-using testing::NewGenerator;
-using testing::CaseFile;
-
-
 std::string Complete() { return CaseFile("dropdown_single", "component.json"); }
 
-
-// Keys 1 to 25 are all read before the first append: an absent key, or one
-// without a text form, leaves nothing. "options" is written whatever its
-// kind and fails only when absent.
+// Every key from "name" to "value" is read before the first append: an
+// absent key, or one without a text form, leaves nothing. "options" is
+// written whatever its kind and fails only when absent.
 TEST(DropdownEmitter, UnreadablePropsKeyLeavesNothing) {
   const Json complete = ParseJson(Complete());
   for (const auto& [key, value] : complete.items()) {

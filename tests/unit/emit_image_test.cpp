@@ -16,11 +16,6 @@
 namespace quorvel {
 namespace {
 
-using testing::Crlf;
-using testing::MemoryStore;
-using testing::Outputs;
-using testing::Render;
-
 // The standard encoding, to build long inputs.
 std::string Encode(const std::string& bytes) {
   static const char* const kAlphabet =

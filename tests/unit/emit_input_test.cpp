@@ -13,9 +13,6 @@
 namespace quorvel {
 namespace {
 
-using testing::IsFailureComment;
-using testing::ReadGolden;
-
 std::string Golden(const std::string& file) {
   return ReadGolden(std::string(QUORVEL_TEST_DATA) + "/emit/input/" + file);
 }
@@ -36,9 +33,6 @@ const char* const kBlurHandler =
     "        email.onBlur = () async {\r\n"
     "            b();\r\n"
     "        };\r\n";
-
-using testing::Broken;
-using testing::kUnreadable;
 
 // "name" and the 33 props keys are all read before the props block is
 // appended: any of them unreadable leaves nothing in the accumulators.

@@ -13,11 +13,6 @@
 namespace quorvel {
 namespace {
 
-using testing::Crlf;
-using testing::ExpectOutputs;
-using testing::Outputs;
-using testing::Render;
-
 #ifndef QUORVEL_MACOS_FEATURES
 
 struct FailureCase {

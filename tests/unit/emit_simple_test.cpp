@@ -12,14 +12,6 @@
 namespace quorvel {
 namespace {
 
-using testing::Broken;
-using testing::IsFailureComment;
-using testing::kUnreadable;
-using testing::NewGenerator;
-using testing::CaseFile;
-
-
-
 // One complete component of each type (the same as the golden cases
 // below data/emit).
 const char* const kPreloader =

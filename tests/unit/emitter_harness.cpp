@@ -88,6 +88,4 @@ bool MemoryStore::Write(const std::string& path, const std::string& bytes, std::
   return true;
 }
 
-bool MemoryStore::IsFolder(const std::string& path) { return Folders.count(path) != 0; }
-
 }  // namespace quorvel::testing

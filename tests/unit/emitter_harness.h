@@ -50,18 +50,33 @@ Json Broken(Json component, const std::string& path, const char* replacement);
 // "/** error: '{ ... }' **/".
 bool IsFailureComment(const std::string& text);
 
-// Files in memory, by path. Writes to a path in Failing fail; folders are
-// the paths in Folders (and a file's folder is not made by writing it).
+// Files in memory, by path. Writes to a path in Failing fail.
 class MemoryStore : public FileStore {
  public:
   bool Read(const std::string& path, std::string& bytes) override;
   bool Write(const std::string& path, const std::string& bytes, std::string& Why) override;
-  bool IsFolder(const std::string& path) override;
   using FileStore::Write;
 
   std::map<std::string, std::string> Files;
-  std::set<std::string> Folders;
   std::set<std::string> Failing;
 };
 
 }  // namespace quorvel::testing
+
+namespace quorvel {
+
+// The emitter tests are written in namespace quorvel, beside the generator
+// they drive, and name these helpers without "testing::".
+using testing::Broken;
+using testing::CaseFile;
+using testing::Crlf;
+using testing::ExpectOutputs;
+using testing::IsFailureComment;
+using testing::kUnreadable;
+using testing::MemoryStore;
+using testing::NewGenerator;
+using testing::Outputs;
+using testing::ReadGolden;
+using testing::Render;
+
+}  // namespace quorvel
