@@ -526,9 +526,8 @@ TEST(PageNames, NamesTheGeneratedCodeUsesAreRefused) {
     ::testing::internal::GetCapturedStdout();
     if (text.rfind("/** error", 0) != 0) rendered.insert(JsonText(component["type"]));
   }
-  std::set<std::string> types = {"appbar", "preloader", "text",   "icon",  "image",   "button",
-                                 "circle_button", "container", "row", "input", "divider", "toggle",
-                                 "dropdown"};
+  std::set<std::string> types = {"appbar", "preloader", "text",   "icon",    "image",  "button",   "circle_button",
+                                 "container", "row",   "input", "divider", "toggle", "dropdown"};
   if (!kMacOS) types.insert({"nav", "grid", "column"});
   EXPECT_EQ(rendered, types);
 
