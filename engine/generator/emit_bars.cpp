@@ -83,6 +83,9 @@ std::string TGenerator::MakeAppBar(const Json& JsonData) {
   w.Row(6, "onPressed: () => Navigator.of(context).pop(), ");
   w.Row(5, ") ");
   w.Row(5, ": null,");
+  // Without it Flutter adds a back arrow of its own to every pushed page,
+  // even while "back" is false.
+  w.Row(4, "automaticallyImplyLeading: false,");
   w.Row(3, "),");
   w.Add(EndComment(N));
   return w.Text();

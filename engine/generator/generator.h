@@ -102,6 +102,10 @@ class TGenerator {
   std::string PagesImport(int32_t Index);
   // True when a page before Index has the name Folded, ignoring case.
   bool EarlierPageNamed(int32_t Index, const std::string& Folded);
+  // FileLoad of a template, failing like an unreadable one when it gives
+  // no text or lacks the marker block Block (none is asked for when Block
+  // is empty).
+  std::string LoadTemplate(const std::string& Addr, const std::string& Block);
   // The row of the macOS feature set.
   std::string MakeOlderRow(const Json& JsonData);
   // The document; text given to the constructor is parsed once, on first use.

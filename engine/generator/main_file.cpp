@@ -4,9 +4,22 @@
 
 namespace quorvel {
 
+// A template that gives no text, or lacks the marker block the file is
+// built around, would make an empty or unfilled file: it fails the file
+// made from it as an unreadable one does (its error line, nothing written).
+std::string TGenerator::LoadTemplate(const std::string& Addr, const std::string& Block) {
+  std::string Loaded = FileLoad(Addr);
+  const bool HasBlock = Block.empty() || RegexStarFinder(Block, "", Loaded) != Loaded;
+  if (Loaded.empty() || !HasBlock) {
+    Err("Load file Error:" + Addr);
+    throw QuorvelError("EFOpenError", "The template \"" + Addr + "\" makes no file");
+  }
+  return Loaded;
+}
+
 bool TGenerator::MakeMain() {
   try {
-    std::string SourceCode = FileLoad(SrcPath + "lib" + SLASH + "main.dart");
+    std::string SourceCode = LoadTemplate(SrcPath + "lib" + SLASH + "main.dart", "");
     SourceCode = RegexStarFinder("app.lang", Q(Prj.Lang), SourceCode);
     SourceCode = RegexStarFinder("app.country", Q(Prj.Country), SourceCode);
     SourceCode = RegexStarFinder("app.appColor", Prj.AppColor, SourceCode);

@@ -1,6 +1,7 @@
 // The page builder: one lib/pages/<name>.dart per page.
 #include "generator/frame.h"
 #include "generator/generator.h"
+#include "generator/page_names.h"
 #include "platform/features.h"
 #include "platform/platform.h"
 
@@ -9,24 +10,6 @@ namespace quorvel {
 namespace {
 
 bool IsNone(const std::string& s) { return s.empty() || s == "null" || s == "Null"; }
-
-// A page name becomes a file name in lib/pages: it must not lead anywhere
-// else, and must not name the template itself ("page.dart") or a Windows
-// device, in any letter case: the same project builds alike on case-
-// insensitive file systems. Folded: the name lower-cased.
-bool ValidPageName(const std::string& name, const std::string& folded) {
-  if (folded == "page") return false;
-  // Windows reserves the device names whatever extension follows.
-  const std::string stem = folded.substr(0, folded.find('.'));
-  for (const char* device : {"con", "prn", "aux", "nul"}) {
-    if (stem == device) return false;
-  }
-  if (stem.size() == 4 && (stem.compare(0, 3, "com") == 0 || stem.compare(0, 3, "lpt") == 0) &&
-      stem[3] >= '1' && stem[3] <= '9') {
-    return false;
-  }
-  return IsPlainFileName(name);
-}
 
 }  // namespace
 
@@ -189,7 +172,7 @@ bool TGenerator::MakePage(int32_t Index, const std::string& CurrentPageName) {
     // ("src//lib"), which every file system reads as one, and error lines
     // show it as built.
     const std::string PagesFolder = DstPath + SLASH + "lib" + SLASH + "pages" + SLASH;
-    if (PageTemplate.empty()) PageTemplate = FileLoad(PagesFolder + "page.dart");
+    if (PageTemplate.empty()) PageTemplate = LoadTemplate(PagesFolder + "page.dart", "body");
     std::string SourceCode = PageTemplate;
 
     std::string BaseCode = BodyFrame(JPage);

@@ -371,8 +371,9 @@ TEST(Build, FailedPageIsSkipped) {
   EXPECT_EQ((Names{"home.dart", "page.dart", "shop.dart"}), ListFolder(box / "src/lib/pages"));
 }
 
-// Page names become file names: a name that would lead out of lib/pages, or
-// the template's own name, makes no file.
+// Page names become file names and Dart class names: a name that would lead
+// out of lib/pages, the template's own name, a Windows device, a name whose
+// class is no Dart class name or hides one the pages use, makes no file.
 TEST(Build, PageNamesStayInsideThePagesFolder) {
   Sandbox box("page names");
   Standard(box, "page_names.qvl");

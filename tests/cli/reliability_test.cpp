@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "cli_harness.h"
 
@@ -138,28 +139,40 @@ TEST(Reliability, VersionWithoutPackageTemplateIsNotDeleted) {
   EXPECT_EQ((Names{"notes.txt", "version"}), ListFolder(box / "src"));
 }
 
-// Without its template no page is written (none is emptied) and each page
-// fails.
-TEST(Reliability, MissingPageTemplateFailsEveryPage) {
-  Sandbox box("missing page template");
-  Standard(box);
-  ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
-  fs::remove(box / "src/lib/pages/page.dart");
-  const auto before = Snapshot(box / "src");
-  const RunResult result = box.Run({"-b", "app.qvl"});
-  ExpectConsole(box, result, Stdout("missing_page_template"), 1);
-  EXPECT_EQ(before, Snapshot(box / "src"));
-}
-
-TEST(Reliability, MissingMainTemplateEndsTheBuild) {
-  Sandbox box("missing main template");
-  Standard(box);
-  ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
-  fs::remove(box.TemplateFolder() / "lib/main.dart");
-  const auto before = Snapshot(box / "src");
-  const RunResult result = box.Run({"-b", "app.qvl"});
-  ExpectConsole(box, result, Stdout("missing_main_template"), 1);
-  EXPECT_EQ(before, Snapshot(box / "src"));
+// A template that cannot be filled (missing, empty, a page template without
+// the body's block) writes nothing (no file is emptied): without the main
+// template the build ends, without the page template each page fails.
+TEST(Reliability, UnusableTemplatesWriteNothing) {
+  std::string no_body = ReadFile(DataDir() / "fixtures/template/lib/pages/page.dart");
+  no_body.replace(no_body.find("/*body**/"), 9, "");
+  struct Case {
+    const char* what;
+    bool page;                         // the page template, else the main one
+    std::optional<std::string> text;  // none: the file is removed
+  };
+  const Case cases[] = {
+      {"no page template", true, std::nullopt},
+      {"empty page template", true, ""},
+      {"page template without body", true, no_body},
+      {"no main template", false, std::nullopt},
+      {"empty main template", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sandbox box(c.what);
+    Standard(box);
+    ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+    const fs::path file = c.page ? box / "src/lib/pages/page.dart" : box.TemplateFolder() / "lib/main.dart";
+    if (c.text) {
+      WriteFile(file, *c.text);
+    } else {
+      fs::remove(file);
+    }
+    const auto before = Snapshot(box / "src");
+    const RunResult result = box.Run({"-b", "app.qvl"});
+    ExpectConsole(box, result, Stdout(c.page ? "missing_page_template" : "missing_main_template"), 1);
+    EXPECT_EQ(before, Snapshot(box / "src"));
+  }
 }
 
 TEST(Reliability, FailingPubspecRestore) {

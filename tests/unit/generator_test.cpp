@@ -7,8 +7,12 @@
 #include <algorithm>
 
 #include <initializer_list>
+#include <optional>
+#include <set>
 
+#include "generator/page_names.h"
 #include "generator/text.h"
+#include "platform/features.h"
 #include "temp_dir.h"
 #include "test_files.h"
 #include "text_compare.h"
@@ -140,17 +144,25 @@ TEST(MakeMain, MissingMainPageWritesNothing) {
   }
 }
 
-// An unreadable template fails the main file instead of writing it empty.
-TEST(MakeMain, MissingTemplateFailsAndWritesNothing) {
-  Fixture f;
-  std::filesystem::remove(f.tpl.Path() / "lib" / "main.dart");
-  f.dst.Write("lib/main.dart", "before");
-  auto g = f.Make(R"({ "pages" : [{ "name" : "a" }, { "name" : "b" }] })", Settings());
-  ::testing::internal::CaptureStdout();
-  EXPECT_FALSE(g.MakeMain());
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-            " - Load file Error:" + f.tpl.Folder() + "lib" + SLASH + "main.dart\r\n");
-  EXPECT_EQ(f.dst.Read("lib/main.dart"), "before");
+// A template that cannot be read, or gives no text, fails the main file
+// instead of writing it empty.
+TEST(MakeMain, UnusableTemplateFailsAndWritesNothing) {
+  const std::optional<std::string> templates[] = {std::nullopt, "", "\xEF\xBB\xBF"};
+  for (const auto& text : templates) {
+    Fixture f;
+    if (text) {
+      f.tpl.Write("lib/main.dart", *text);
+    } else {
+      std::filesystem::remove(f.tpl.Path() / "lib" / "main.dart");
+    }
+    f.dst.Write("lib/main.dart", "before");
+    auto g = f.Make(R"({ "pages" : [{ "name" : "a" }, { "name" : "b" }] })", Settings());
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(g.MakeMain());
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              " - Load file Error:" + f.tpl.Folder() + "lib" + SLASH + "main.dart\r\n");
+    EXPECT_EQ(f.dst.Read("lib/main.dart"), "before");
+  }
 }
 
 TEST(MakePading, Forms) {
@@ -320,6 +332,25 @@ TEST(MakePage, FailuresWriteNoFile) {
       {Page("Com1", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
       {Page("lpt9", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
       {Page("aux.dart", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("CONIN$", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("conout$", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("COM0", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("lpt0", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      // The page class, UcFirst of the name, must be a Dart class name.
+      {Page("my-page", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("about us", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("my.page", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("2fa", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("caf\u00e9", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("_hidden", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("$x", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      // A class that would hide a name the generated pages use.
+      {Page("text", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("ROW", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("icons", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("Colors", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
+      {Page("widget", R"({ "type" : "null" })"), " - invalide page name ...\r\n"},
       {Page("a", ""), " - Error to make page by index0\r\n"},                      // empty visual
       {Page("a", R"("null")"), " - Error to make page by index0\r\n"},            // slot without type
 #ifndef QUORVEL_MACOS_FEATURES
@@ -344,7 +375,8 @@ TEST(MakePage, FailuresWriteNoFile) {
 
 // Names that only look like reserved ones are pages like any other.
 TEST(MakePage, NamesNearReservedOnesAreWritten) {
-  for (const char* name : {"pages", "console", "com0", "com10", "lpt", "nulls", "my.page"}) {
+  for (const char* name : {"pages", "console", "com10", "lpt", "nulls", "conin", "homePage", "texts",
+                           "rows", "my_page", "a$b", "x2", "i18n"}) {
     Fixture f;
     auto g = f.Make(PageDoc(Page(name, R"({ "type" : "null" })")));
     EXPECT_TRUE(g.MakePage(0, name)) << name;
@@ -386,25 +418,131 @@ TEST(MakePage, AnotherPageWithoutNameFailsThePage) {
   EXPECT_FALSE(f.dst.Exists("lib/pages/a.dart"));
 }
 
-// A missing page template fails the page (no empty page file) until it can
-// be read.
-TEST(MakePage, MissingTemplateFailsThePageUntilItGivesText) {
+// A page template that cannot be read, gives no text or has no body block
+// fails the page (no empty or unfilled page file) until it gives one.
+TEST(MakePage, UnusableTemplateFailsThePageUntilItGivesText) {
+  std::string no_body = kPageTemplate;
+  no_body.replace(no_body.find("/**body*/"), 9, "");
+  std::string body_not_closed = kPageTemplate;
+  body_not_closed.replace(body_not_closed.find("/*body**/"), 9, "");
+  const std::optional<std::string> templates[] = {std::nullopt, "", no_body, body_not_closed};
+  for (const auto& text : templates) {
+    Fixture f;
+    if (text) {
+      f.dst.Write("lib/pages/page.dart", *text);
+    } else {
+      std::filesystem::remove(f.dst.Path() / "lib" / "pages" / "page.dart");
+    }
+    auto g = f.Make(PageDoc(Page("a", R"({ "type" : "null" })") + ", " + Page("b", R"({ "type" : "null" })")));
+    const std::string path = f.dst.Folder() + SLASH + "lib" + SLASH + "pages" + SLASH + "page.dart";
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(g.MakePage(0, "a"));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              " - Load file Error:" + path + "\r\n - Error to make page by index0\r\n");
+    EXPECT_FALSE(f.dst.Exists("lib/pages/a.dart"));
+    f.dst.Write("lib/pages/page.dart", kPageTemplate);
+    EXPECT_TRUE(g.MakePage(1, "b"));
+    EXPECT_NE(f.dst.Read("lib/pages/b.dart").find("class B {}"), std::string::npos);
+    // Once loaded, the template is not read again.
+    f.dst.Write("lib/pages/page.dart", "changed");
+    EXPECT_TRUE(g.MakePage(0, "a"));
+    EXPECT_NE(f.dst.Read("lib/pages/a.dart").find("class A {}"), std::string::npos);
+  }
+}
+
+// The names of one capital and no other in Dart text, outside comments and
+// string literals: the names a page class (UcFirst of its name) could take.
+std::set<std::string> SingleCapitalNames(const std::string& dart) {
+  std::set<std::string> names;
+  auto part = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
+  };
+  size_t i = 0;
+  while (i < dart.size()) {
+    if (dart.compare(i, 2, "//") == 0) {
+      i = dart.find('\n', i);
+    } else if (dart.compare(i, 2, "/*") == 0) {  // Dart block comments nest
+      int depth = 0;
+      do {
+        if (dart.compare(i, 2, "/*") == 0) ++depth, ++i;
+        else if (dart.compare(i, 2, "*/") == 0) --depth, ++i;
+        ++i;
+      } while (depth > 0 && i < dart.size());
+    } else if (dart[i] == '\'' || dart[i] == '"') {
+      const char quote = dart[i++];
+      while (i < dart.size() && dart[i] != quote) i += dart[i] == '\\' ? 2 : 1;
+      ++i;
+    } else if (part(dart[i])) {
+      size_t end = i;
+      while (end < dart.size() && part(dart[end])) ++end;
+      const std::string word = dart.substr(i, end - i);
+      if (word[0] >= 'A' && word[0] <= 'Z' && Low(word).compare(1, std::string::npos, word, 1) == 0) {
+        names.insert(word);
+      }
+      i = end;
+    } else {
+      ++i;
+    }
+  }
+  return names;
+}
+
+TEST(PageNames, SingleCapitalNamesFound) {
+  EXPECT_EQ(SingleCapitalNames("Text(a, 'Row', \"Col\\\"umn\") // Icon\r\n"
+                               "/* Axis /* Key */ Color */ Widget x$Y Tab2 _Hidden BoxDecoration.all"),
+            (std::set<std::string>{"Tab2", "Text", "Widget"}));
+}
+
+// The table of names a page class may not take keeps up with the generated
+// code: a page holding every component type that the emitter cases render,
+// built from the shipped template's page.dart, and main.dart filled from the
+// shipped template use no name of one capital that a page could take.
+TEST(PageNames, NamesTheGeneratedCodeUsesAreRefused) {
+  const std::string shipped = std::string(QUORVEL_TEST_DATA) + "/../../../quorvel_sample/";
+  std::vector<std::string> components;
+  for (const auto& e : std::filesystem::directory_iterator(std::string(QUORVEL_TEST_DATA) + "/emit")) {
+    const std::string json = quorvel::testing::ReadFile(e.path() / "component.json");
+    if (!json.empty()) components.push_back(json);
+  }
+  // The app bar slot takes the first component; the rest go to the column.
+  std::sort(components.begin(), components.end(), [](const std::string& a, const std::string& b) {
+    return (a.find("\"appbar\"") != std::string::npos) > (b.find("\"appbar\"") != std::string::npos);
+  });
+  std::string visual;
+  for (const auto& c : components) visual += (visual.empty() ? "" : ", ") + c;
+
   Fixture f;
-  std::filesystem::remove(f.dst.Path() / "lib" / "pages" / "page.dart");
-  auto g = f.Make(PageDoc(Page("a", R"({ "type" : "null" })") + ", " + Page("b", R"({ "type" : "null" })")));
+  f.dst.Write("lib/pages/page.dart", quorvel::testing::ReadFile(shipped + "lib/pages/page.dart"));
+  ProjectType p = Settings();
+  p.MainPage = 0;
+  TGenerator g(shipped, f.dst.Folder(), p, PageDoc(Page("all", visual)));
+
+  // Every component type renders in at least one case.
+  std::set<std::string> rendered;
+  for (const auto& c : components) {
+    const Json component = ParseJson(c);
+    ::testing::internal::CaptureStdout();
+    const std::string text = g.GetComponent(component);
+    ::testing::internal::GetCapturedStdout();
+    if (text.rfind("/** error", 0) != 0) rendered.insert(JsonText(component["type"]));
+  }
+  std::set<std::string> types = {"appbar", "preloader", "text",   "icon",    "image",  "button",   "circle_button",
+                                 "container", "row",   "input", "divider", "toggle", "dropdown"};
+  if (!kMacOS) types.insert({"nav", "grid", "column"});
+  EXPECT_EQ(rendered, types);
+
   ::testing::internal::CaptureStdout();
-  EXPECT_FALSE(g.MakePage(0, "a"));
-  std::string out = ::testing::internal::GetCapturedStdout();
-  EXPECT_EQ(out.rfind(" - Load file Error:", 0), 0u) << out;
-  EXPECT_NE(out.find(" - Error to make page by index0\r\n"), std::string::npos) << out;
-  EXPECT_FALSE(f.dst.Exists("lib/pages/a.dart"));
-  f.dst.Write("lib/pages/page.dart", kPageTemplate);
-  EXPECT_TRUE(g.MakePage(1, "b"));
-  EXPECT_NE(f.dst.Read("lib/pages/b.dart").find("class B {}"), std::string::npos);
-  // Once loaded, the template is not read again.
-  f.dst.Write("lib/pages/page.dart", "changed");
-  EXPECT_TRUE(g.MakePage(0, "a"));
-  EXPECT_NE(f.dst.Read("lib/pages/a.dart").find("class A {}"), std::string::npos);
+  const bool main_written = g.MakeMain();
+  const bool page_written = g.MakePage(0, "all");
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(main_written && page_written) << out;
+  std::set<std::string> names = SingleCapitalNames(f.dst.Read("lib/pages/all.dart"));
+  names.merge(SingleCapitalNames(f.dst.Read("lib/main.dart")));
+  names.erase("All");  // the page's own class
+  EXPECT_GT(names.size(), 10u);
+  for (const auto& name : names) {
+    EXPECT_FALSE(ValidPageName(Low(name), Low(name))) << name << " is used by the generated code";
+  }
 }
 
 TEST(GetComponent, SlotsAndErrorComments) {

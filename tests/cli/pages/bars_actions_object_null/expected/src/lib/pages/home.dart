@@ -73,6 +73,7 @@ add();
                         onPressed: () => Navigator.of(context).pop(), 
                     ) 
                     : null,
+                automaticallyImplyLeading: false,
             ),
         /*end-objBar*/
 ,
@@ -103,6 +104,7 @@ add();
                         onPressed: () => Navigator.of(context).pop(), 
                     ) 
                     : null,
+                automaticallyImplyLeading: false,
             ),
         /*end-nullBar*/
 

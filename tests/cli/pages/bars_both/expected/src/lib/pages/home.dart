@@ -90,6 +90,7 @@ setState(() {
                         onPressed: () => Navigator.of(context).pop(), 
                     ) 
                     : null,
+                automaticallyImplyLeading: false,
             ),
         /*end-top*/
 ,

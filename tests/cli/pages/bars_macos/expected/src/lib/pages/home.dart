@@ -79,6 +79,7 @@ setState(() {
                         onPressed: () => Navigator.of(context).pop(), 
                     ) 
                     : null,
+                automaticallyImplyLeading: false,
             ),
         /*end-top*/
 ,
