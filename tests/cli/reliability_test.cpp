@@ -127,6 +127,89 @@ TEST(Reliability, TemplateLinksAreNotFollowed) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(box / "src/lib/secret")));
 }
 
+// The source folder a clean first build of the standard project leaves.
+std::map<std::string, std::string> CleanSource() {
+  Sandbox box("clean build");
+  Standard(box);
+  EXPECT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+  return Snapshot(box / "src");
+}
+
+constexpr const char* kUnfinishedMark = ".quorvel-unfinished-copy";
+
+// A source folder as a test leaves it: after a whole build or none, with
+// entries removed and others written (the mark empty, the rest with text).
+struct SrcState {
+  const char* title;
+  bool built_before;
+  Names remove;
+  Names write;
+};
+
+void PrintTo(const SrcState& c, std::ostream* os) { *os << c.title; }
+
+void Prepare(const Sandbox& box, const SrcState& c) {
+  if (c.built_before) ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+  fs::create_directories(box / "src");
+  for (const auto& name : c.remove) fs::remove(box / "src" / name);
+  for (const auto& name : c.write) {
+    WriteFile(box / "src" / name, name == kUnfinishedMark ? "" : "my own " + name);
+  }
+}
+
+// What a stopped build leaves in the source folder: the next build ends as
+// a clean build does.
+class StoppedBuild : public ::testing::TestWithParam<SrcState> {};
+
+TEST_P(StoppedBuild, NextBuildEndsAsACleanOne) {
+  Sandbox box("stopped build");
+  Standard(box);
+  Prepare(box, GetParam());
+  const RunResult result = box.Run({"-b", "app.qvl"});
+  EXPECT_EQ(0, result.status) << result.out;
+  EXPECT_EQ(CleanSource(), Snapshot(box / "src"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reliability, StoppedBuild,
+    ::testing::Values(
+        // Stopped right after the first copy made its mark.
+        SrcState{"mark_alone", false, {}, {kUnfinishedMark}},
+        // Stopped during the first copy: no version, no package template.
+        SrcState{"part_of_a_first_copy", false, {}, {kUnfinishedMark, "lib/main.dart", "assets/images/sample.jpg"}},
+        // Stopped while an upgrade emptied the folder.
+        SrcState{"half_emptied", true, {"version", "pubspec_.yaml", "lib/pages/home.dart"}, {kUnfinishedMark}},
+        // Stopped after the version file arrived, before the mark went.
+        SrcState{"whole_copy_with_its_mark", true, {}, {kUnfinishedMark, "lib/old.dart"}},
+        // Stopped while a page or the main file was written.
+        SrcState{"temporary_files", true, {},
+                 {"lib/pages/.home.dart.quorvel-123456789.tmp", "lib/.main.dart.quorvel-42.tmp"}}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+// A folder that holds the template's version is up to date only when it is
+// a template copy (it holds pubspec_.yaml too); any other is someone's own
+// work: refused, nothing written.
+class SameVersionNoCopy : public ::testing::TestWithParam<SrcState> {};
+
+TEST_P(SameVersionNoCopy, IsRefused) {
+  Sandbox box("same version");
+  Standard(box);
+  Prepare(box, GetParam());
+  fs::copy_file(box.TemplateFolder() / "version", box / "src/version",
+                fs::copy_options::overwrite_existing);
+  const auto before = Snapshot(box / "src");
+  const RunResult result = box.Run({"-b", "app.qvl"});
+  ExpectConsole(box, result, Stdout("not_a_template_copy"), 1);
+  EXPECT_EQ(before, Snapshot(box / "src"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reliability, SameVersionNoCopy,
+    ::testing::Values(SrcState{"hand_made", false, {}, {"lib/main.dart", "pubspec.yaml"}},
+                      SrcState{"copy_without_package_template", true, {"pubspec_.yaml"}, {}},
+                      SrcState{"package_template_is_a_folder", false, {}, {"pubspec_.yaml/x"}}),
+    [](const auto& info) { return std::string(info.param.title); });
+
 // A "version" file alone does not make a folder a template copy.
 TEST(Reliability, VersionWithoutPackageTemplateIsNotDeleted) {
   Sandbox box("version only");
@@ -292,22 +375,29 @@ TEST(Reliability, FullDiskKeepsTheOldPages) {
 
 // An entry of the source folder that cannot be deleted (a read-only file
 // system mounted on it) stops the refresh: nothing is copied over what is
-// left, and the build fails.
+// left, and the build fails. Once the entry can go, the next build ends as
+// a clean one, although the refresh had deleted the version file.
 TEST(Reliability, RefreshStopsAtAnEntryItCannotDelete) {
+  const auto clean = CleanSource();
   Sandbox box("refresh cannot delete");
   Standard(box);
   ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
-  SmallDisk held(box / "src/lib/pages", "ro,size=64k");
-  if (!held.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
-  WriteFile(box.TemplateFolder() / "version", "2.1.0\n");
-  const RunResult result = box.Run({"-b", "app.qvl"});
-  EXPECT_EQ(1, result.status);
-  EXPECT_TRUE(Contains(result.out, " - Unable to delete \"")) << result.out;
-  EXPECT_FALSE(Contains(result.out, "Copy")) << result.out;
-  EXPECT_NE("2.1.0\n", ReadFile(box / "src/version"));
-  EXPECT_FALSE(fs::exists(box / "src/lib/main.dart") &&
-               fs::last_write_time(box / "src/lib/main.dart") >
-                   fs::last_write_time(box.TemplateFolder() / "version"));
+  {
+    SmallDisk held(box / "src/lib/pages", "ro,size=64k");
+    if (!held.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    fs::remove(box / "src/version");
+    WriteFile(box / "src/version", "1.9.0\n");  // an older template's copy
+    const RunResult result = box.Run({"-b", "app.qvl"});
+    EXPECT_EQ(1, result.status);
+    EXPECT_TRUE(Contains(result.out, " - Unable to delete \"")) << result.out;
+    EXPECT_FALSE(Contains(result.out, "Copy")) << result.out;
+    EXPECT_FALSE(fs::exists(box / "src/lib/main.dart") &&
+                 fs::last_write_time(box / "src/lib/main.dart") >
+                     fs::last_write_time(box / "src/version"));
+  }
+  const RunResult again = box.Run({"-b", "app.qvl"});
+  EXPECT_EQ(0, again.status) << again.out;
+  EXPECT_EQ(clean, Snapshot(box / "src"));
 }
 
 }  // namespace
