@@ -7,6 +7,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <utility>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "cli_harness.h"
 
@@ -399,6 +407,155 @@ TEST(Reliability, RefreshStopsAtAnEntryItCannotDelete) {
   EXPECT_EQ(0, again.status) << again.out;
   EXPECT_EQ(clean, Snapshot(box / "src"));
 }
+
+// A project path through a link and "..": the system takes "lnk/.." to the
+// folder above the link's target, so the checks must be made there, where
+// the build writes. A lib folder there that links outside is refused; the
+// console shows the path as given.
+TEST(Reliability, PathThroughALinkIsCheckedWhereItIsWritten) {
+  if (ToolUnderRunner()) GTEST_SKIP() << "Windows takes \"..\" away before it follows links";
+  Sandbox box("path through a link");
+  box.InstallTool();
+  box.InstallTemplate();
+  box.InstallProject("app.qvl", "real/proj/app.qvl");
+  fs::create_directories(box / "real/deep");
+  std::string why = MakeLink(box / "real/deep", box / "lnk");
+  if (!why.empty()) GTEST_SKIP() << why;
+  ASSERT_EQ(0, box.Run({"-b", "real/proj/app.qvl"}).status);
+  fs::rename(box / "real/proj/src/lib", box / "elsewhere");
+  const auto before = Snapshot(box / "elsewhere");
+  why = MakeLink(box / "elsewhere", box / "real/proj/src/lib");
+  if (!why.empty()) GTEST_SKIP() << why;
+  const RunResult result = box.Run({"-b", "lnk/../proj/app.qvl"});
+  EXPECT_EQ(1, result.status) << result.out;
+  EXPECT_TRUE(Contains(result.out, " - Project source path:lnk/../proj/src/\r\n")) << result.out;
+  EXPECT_EQ(before, Snapshot(box / "elsewhere"));
+  EXPECT_FALSE(fs::exists(box / "proj"));
+}
+
+#ifndef _WIN32
+// The tool under test as installed in the sandbox.
+fs::path InstalledTool(const Sandbox& box) {
+  const char* exe = std::getenv("QUORVEL_EXE");
+  return box.ToolFolder() / fs::path(exe != nullptr && *exe != '\0' ? exe : QUORVEL_DEFAULT_EXE).filename();
+}
+
+std::string ShellWord(const std::string& word) {
+  std::string out = "'";
+  for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+// Runs Prefix (words put before the tool, such as another user's identity)
+// and the tool with Args in the sandbox's root, standard output going to
+// Out. Returns the exit status.
+int RunInShell(const Sandbox& box, const std::vector<std::string>& prefix,
+               const std::vector<std::string>& args, const std::string& out) {
+  std::string command = "cd " + ShellWord(box.Root().string()) + " &&";
+  for (const auto& word : prefix) command += " " + ShellWord(word);
+  command += " " + ShellWord(InstalledTool(box).string());
+  for (const auto& word : args) command += " " + ShellWord(word);
+  command += " >" + ShellWord(out) + " 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A folder whose lock cannot be taken (it cannot be opened: no read right)
+// stops the build before anything is written, with a line that says so.
+TEST(Reliability, NoBuildWithoutItsLock) {
+  if (ToolUnderRunner()) GTEST_SKIP() << "the Windows tool locks with a named mutex";
+  Sandbox box("no lock");
+  Standard(box);
+  box.InstallProject("app.qvl", "proj/app.qvl");
+  std::vector<std::string> prefix;
+  if (geteuid() == 0) {
+    // The owner of every right reads any folder: the build runs as nobody.
+    if (std::system("setpriv --help >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
+    prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  }
+  fs::permissions(box / "proj", fs::perms::owner_write | fs::perms::owner_exec |
+                                    fs::perms::group_write | fs::perms::group_exec |
+                                    fs::perms::others_write | fs::perms::others_exec);
+  const std::string out = (box / "console.txt").string();
+  const int status = RunInShell(box, prefix, {"-b", "proj/app.qvl"}, out);
+  fs::permissions(box / "proj", fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
+  const std::string console = ReadFile(out);
+  EXPECT_EQ(1, status) << console;
+  EXPECT_TRUE(Contains(console, " - Unable to lock \"" + (box / "proj").string() + "\": ")) << console;
+  EXPECT_FALSE(Contains(console, "Start make source")) << console;
+  EXPECT_EQ(Names{"app.qvl"}, ListFolder(box / "proj"));
+}
+
+// Text that cannot be written to standard output fails the run, whatever
+// the request.
+TEST(Console, FailedWriteToStandardOutputFails) {
+  if (ToolUnderRunner() || !fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full for the tool";
+  Sandbox box("standard output full");
+  Standard(box);
+  const std::vector<std::vector<std::string>> requests = {{"-v"}, {"-h"}, {}, {"-b", "app.qvl"}};
+  for (const auto& args : requests) {
+    EXPECT_EQ(1, RunInShell(box, {}, args, "/dev/full")) << (args.empty() ? "banner" : args[0]);
+  }
+}
+
+// Runs the tool with Args, its standard output on a terminal (a pseudo
+// terminal read here) and Env as its whole environment; returns what it
+// wrote.
+std::string RunOnTerminal(const fs::path& tool, const std::vector<std::string>& args,
+                          const std::vector<std::string>& env) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return "no terminal";
+  const std::string terminal = ptsname(master);
+  std::vector<std::string> words = {tool.string()};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv, envp;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> environment = env;
+  for (auto& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    setsid();
+    const int slave = open(terminal.c_str(), O_RDWR);
+    if (slave < 0 || dup2(slave, STDOUT_FILENO) < 0) _exit(127);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  std::string out;
+  char block[4096];
+  for (ssize_t n; (n = read(master, block, sizeof block)) > 0;) out.append(block, static_cast<size_t>(n));
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(master);
+  return out;
+}
+
+// Colour on a terminal, unless TERM is "dumb" or NO_COLOR is set and not
+// empty.
+TEST(Console, ColourFollowsTermAndNoColor) {
+  if (ToolUnderRunner()) GTEST_SKIP() << "the Windows console takes no escape sequences";
+  const struct {
+    std::vector<std::string> env;
+    bool colour;
+  } cases[] = {
+      {{"TERM=xterm"}, true},
+      {{}, true},
+      {{"TERM=dumb"}, false},
+      {{"TERM=xterm", "NO_COLOR=1"}, false},
+      {{"TERM=xterm", "NO_COLOR="}, true},
+  };
+  Sandbox box("terminal");
+  box.InstallTool();
+  for (const auto& c : cases) {
+    std::string env;
+    for (const auto& e : c.env) env += e + " ";
+    const std::string out = RunOnTerminal(InstalledTool(box), {"-v"}, c.env);
+    EXPECT_TRUE(Contains(out, "1.0.0-beta")) << env << ": " << out;
+    EXPECT_EQ(c.colour, Contains(out, "\x1b[")) << env;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace quorvel::cli
