@@ -6,6 +6,7 @@
 #include <system_error>
 #include <iterator>
 #include <random>
+#include <string_view>
 
 #include "generator/text.h"
 #include "platform/platform.h"
@@ -154,6 +155,19 @@ DiskStore::DiskStore(std::filesystem::path GuardedRoot)
   if (!root_.has_filename()) root_ = root_.parent_path();
 }
 
+DiskStore::DiskStore(std::filesystem::path GuardedRoot, std::string Given)
+    : DiskStore(std::move(GuardedRoot)) {
+  given_ = std::move(Given);
+}
+
+std::filesystem::path DiskStore::Where(const std::string& path) const {
+  if (given_.empty() || path.compare(0, given_.size(), given_) != 0) return PathFromUtf8(path);
+  // What follows the root's spelling, without the delimiters that join it.
+  size_t rest = given_.size();
+  while (rest < path.size() && (path[rest] == '/' || path[rest] == '\\')) ++rest;
+  return root_ / PathFromUtf8(path.substr(rest));
+}
+
 namespace {
 
 // The operating system's description of the last failed call.
@@ -162,18 +176,44 @@ std::string LastErrorText() {
   return error != 0 ? std::generic_category().message(error) : "Input/output error";
 }
 
-// A name for the temporary file beside Target that no other file has.
+constexpr std::string_view kTemporaryMark = ".quorvel-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+// A name for the temporary file beside Target that no other file has:
+// "." + the target's name + ".quorvel-" + a random number + ".tmp".
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
   static std::mt19937_64 random(std::random_device{}());
   std::string name = ".";
   name += PathToUtf8(target.filename());
-  name += ".quorvel-";
+  name += kTemporaryMark;
   name += std::to_string(random());
-  name += ".tmp";
+  name += kTemporaryEnd;
   return target.parent_path() / PathFromUtf8(name);
 }
 
 }  // namespace
+
+bool DiskStore::IsTemporaryName(const std::string& name) {
+  if (name.size() < 2 || name[0] != '.' || !name.ends_with(kTemporaryEnd)) return false;
+  const size_t digits_end = name.size() - kTemporaryEnd.size();
+  size_t digits = digits_end;
+  while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
+  if (digits == digits_end || digits < kTemporaryMark.size() + 2) return false;
+  return name.compare(digits - kTemporaryMark.size(), kTemporaryMark.size(), kTemporaryMark) == 0;
+}
+
+void DiskStore::SweepOnce(const std::filesystem::path& folder) {
+  if (root_.empty() || !swept_.insert(folder).second) return;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!IsTemporaryName(PathToUtf8(it->path().filename()))) continue;
+    std::error_code ignored;
+    // A folder of that name is none of ours; a link goes as itself.
+    if (!std::filesystem::is_directory(it->symlink_status(ignored))) {
+      std::filesystem::remove(it->path(), ignored);
+    }
+  }
+}
 
 bool DiskStore::Guard(const std::filesystem::path& path, bool writing, std::string& Why) const {
   namespace fs = std::filesystem;
@@ -207,9 +247,10 @@ bool DiskStore::Read(const std::string& path, std::string& bytes) {
 }
 
 bool DiskStore::Read(const std::string& path, std::string& bytes, std::string& Why) {
-  if (!Guard(PathFromUtf8(path), false, Why)) return false;
+  const std::filesystem::path where = Where(path);
+  if (!Guard(where, false, Why)) return false;
   errno = 0;
-  if (ReadBytes(path, bytes)) return true;
+  if (ReadBytes(PathToUtf8(where), bytes)) return true;
   Why = LastErrorText();
   return false;
 }
@@ -219,14 +260,17 @@ std::unique_ptr<std::ostream> DiskStore::OpenTemporary(const std::filesystem::pa
 }
 
 bool DiskStore::Write(const std::string& path, const std::string& bytes, std::string& Why) {
-  const std::filesystem::path target = PathFromUtf8(path);
+  const std::filesystem::path target = Where(path);
   if (!Guard(target, true, Why)) return false;
+  SweepOnce(target.parent_path());
   // Unchanged bytes are not written again (only a file of the same size is
   // read to compare).
   std::error_code ec;
   const auto size = std::filesystem::file_size(target, ec);
   std::string current;
-  if (!ec && size == bytes.size() && ReadBytes(path, current) && current == bytes) return true;
+  if (!ec && size == bytes.size() && ReadBytes(PathToUtf8(target), current) && current == bytes) {
+    return true;
+  }
 
   const std::filesystem::path temporary = TemporaryBeside(target);
   bool written = false;
@@ -252,10 +296,33 @@ bool DiskStore::Write(const std::string& path, const std::string& bytes, std::st
 }
 
 bool DiskStore::MakeFolder(const std::string& path, std::string& Why) {
-  const std::filesystem::path folder = PathFromUtf8(path);
+  const std::filesystem::path folder = Where(path);
   if (!Guard(folder, true, Why)) return false;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
+  if (!ec) return true;
+  Why = ec.message();
+  return false;
+}
+
+bool DiskStore::MakeEmptyFile(const std::string& path, std::string& Why) {
+  const std::filesystem::path file = Where(path);
+  if (!Guard(file, true, Why)) return false;
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec))) return true;
+  errno = 0;
+  // Opened for appending: nothing that is there is cut.
+  std::ofstream out(file, std::ios::binary | std::ios::app);
+  if (out && (out.close(), !out.fail())) return true;
+  Why = LastErrorText();
+  return false;
+}
+
+bool DiskStore::Remove(const std::string& path, std::string& Why) {
+  const std::filesystem::path file = Where(path);
+  if (!Guard(file, true, Why)) return false;
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
   if (!ec) return true;
   Why = ec.message();
   return false;

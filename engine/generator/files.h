@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 
 namespace quorvel {
@@ -59,11 +60,20 @@ class FileStore {
 // - a store given the root it guards (the project's source folder) reads
 //   and writes nothing through a link (or junction): neither the root nor
 //   any folder or file below it on the path may be one, and it writes
-//   nothing outside the root.
+//   nothing outside the root;
+// - before its first write into a folder below the root, it removes the
+//   temporary files that a stopped build left there (names of the form
+//   ".NAME.quorvel-DIGITS.tmp", which only this store makes).
 class DiskStore : public FileStore {
  public:
   DiskStore() = default;
   explicit DiskStore(std::filesystem::path GuardedRoot);
+  // GuardedRoot is the folder's real path; Given is the same folder as the
+  // caller spells it (through a link, with ".."). A path that begins with
+  // Given names the entry below GuardedRoot, so every check and write is
+  // made on the path the system really writes, while the caller's texts
+  // keep the caller's spelling.
+  DiskStore(std::filesystem::path GuardedRoot, std::string Given);
 
   bool Read(const std::string& path, std::string& bytes) override;
   bool Write(const std::string& path, const std::string& bytes, std::string& Why) override;
@@ -75,6 +85,17 @@ class DiskStore : public FileStore {
   // Makes the folder and the missing ones above it, under the same rules.
   bool MakeFolder(const std::string& path, std::string& Why);
 
+  // Makes an empty file unless one is there (no temporary file: an empty
+  // file is whole the moment it exists), under the same rules.
+  bool MakeEmptyFile(const std::string& path, std::string& Why);
+
+  // Removes a file (a link as itself), under the same rules. True when it
+  // is gone, also when it was not there.
+  bool Remove(const std::string& path, std::string& Why);
+
+  // True for the names of this store's temporary files.
+  static bool IsTemporaryName(const std::string& name);
+
  protected:
   // The stream a write fills (the temporary file); tests make it fail.
   virtual std::unique_ptr<std::ostream> OpenTemporary(const std::filesystem::path& path);
@@ -82,8 +103,15 @@ class DiskStore : public FileStore {
  private:
   // False with the reason when path may not be touched.
   bool Guard(const std::filesystem::path& path, bool writing, std::string& Why) const;
+  // The path the system is asked for: the caller's spelling of the root
+  // replaced by the real one.
+  std::filesystem::path Where(const std::string& path) const;
+  // Removes the temporaries left in Folder, once per folder and store.
+  void SweepOnce(const std::filesystem::path& folder);
 
   std::filesystem::path root_;
+  std::string given_;
+  std::set<std::filesystem::path> swept_;
 };
 
 // The process's disk store.

@@ -23,8 +23,12 @@ void Apply() {
 void Init() {
   if (g_ready) return;
   g_ready = true;
-  g_colour = platform::PrepareStdout() && !platform::EnvSet("NO_COLOR");
+  // PrepareStdout also sets the stream up, so it is always called.
+  const bool terminal = platform::PrepareStdout();
+  g_colour = terminal && platform::EnvValue("TERM") != "dumb" &&
+             platform::EnvValue("NO_COLOR").empty();
 }
+
 
 void SetColor(int foreground) {
   Init();
@@ -55,12 +59,15 @@ void Message(int colour, std::string_view text) {
   SetColor(kWhite);
 }
 
-void Finish() {
+bool Finish() {
   if (g_coloured) {
     std::fflush(stdout);
     platform::ResetConsoleColors();
   }
-  std::fflush(stdout);
+  // A write that failed on the way (a full disk, a closed pipe) leaves the
+  // stream's error flag set; the last buffered bytes fail here.
+  const bool flushed = std::fflush(stdout) == 0;
+  return flushed && std::ferror(stdout) == 0;
 }
 
 }  // namespace console

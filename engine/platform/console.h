@@ -1,6 +1,7 @@
 // The console: standard output with CR LF line ends and palette colours.
 // Colour reaches the screen only when standard output is an interactive
-// console and NO_COLOR is not set; otherwise the text is written plain.
+// console, TERM is not "dumb" and NO_COLOR is unset or empty; otherwise the
+// text is written plain.
 #pragma once
 
 #include <string_view>
@@ -30,6 +31,7 @@ void WriteLine(std::string_view text);
 // One log line: " - " + text in the given colour, then back to white.
 void Message(int colour, std::string_view text);
 // Flushes and, where colours were used, gives the console its own back.
-void Finish();
+// False when any of the run's text could not be written.
+bool Finish();
 
 }  // namespace console

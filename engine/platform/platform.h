@@ -42,30 +42,39 @@ bool IsLink(const std::filesystem::path& path);
 // replacing move). Empty error code when done.
 std::error_code MoveReplacing(const std::filesystem::path& From, const std::filesystem::path& To);
 
-// Reads an environment variable; false when it is not set.
-bool EnvSet(const char* name);
+// The text of an environment variable; empty when it is not set.
+std::string EnvValue(const char* name);
 
-// An exclusive lock between processes on a folder (UTF-8 path), held from
+// The folder's real path as the operating system resolves it: absolute,
+// with every link and "." / ".." undone (on Windows also junctions, short
+// names and the drive's spelling). Empty, with the reason in Why, when the
+// folder cannot be resolved (it is missing, or a folder on the way cannot be
+// searched).
+std::filesystem::path RealPath(const std::filesystem::path& folder, std::string& Why);
+
+// An exclusive lock between processes on a folder, held from
 // construction to destruction: a second process asking for the same folder
 // waits until the first lets go. The operating system drops the lock when the
 // process ends, however it ends, so a crash leaves no stale lock. Nothing is
 // created or written: on Linux and macOS the folder itself is locked (flock
 // on the open folder); on Windows a named mutex whose name is taken from
-// the folder's final path. Where the system offers no lock (a folder that
-// cannot be opened, a file system without locks) nothing is held and the
-// caller goes on as before.
+// the folder's real path. Where the lock cannot be taken (a folder that
+// cannot be opened, a file system without locks) nothing is held and Why()
+// tells the reason; the caller must not go on as if it held the lock.
 class FolderLock {
  public:
-  explicit FolderLock(const std::string& folder);
+  explicit FolderLock(const std::filesystem::path& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
   bool Held() const { return handle_ != kNone; }
+  const std::string& Why() const { return why_; }
 
  private:
   static constexpr std::intptr_t kNone = -1;
   std::intptr_t handle_ = kNone;
+  std::string why_;
 };
 
 }  // namespace platform

@@ -105,16 +105,36 @@ std::error_code MoveReplacing(const std::filesystem::path& From, const std::file
   return ec;
 }
 
-bool EnvSet(const char* name) { return std::getenv(name) != nullptr; }
+std::string EnvValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
 
-FolderLock::FolderLock(const std::string& folder) {
-  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
+std::filesystem::path RealPath(const std::filesystem::path& folder, std::string& Why) {
+  const std::string name = folder.empty() ? "." : folder.string();
+  char* real = realpath(name.c_str(), nullptr);
+  if (real == nullptr) {
+    Why = std::generic_category().message(errno);
+    return {};
+  }
+  std::filesystem::path out(real);
+  std::free(real);
+  return out;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+  const std::string name = folder.empty() ? "." : folder.string();
+  const int fd = open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    why_ = std::generic_category().message(errno);
+    return;
+  }
   int rc = 0;
   do {
     rc = flock(fd, LOCK_EX);
   } while (rc != 0 && errno == EINTR);
   if (rc != 0) {
+    why_ = std::generic_category().message(errno);
     close(fd);
     return;
   }

@@ -191,37 +191,21 @@ std::error_code MoveReplacing(const std::filesystem::path& From, const std::file
   return std::error_code(static_cast<int>(GetLastError()), std::system_category());
 }
 
-bool EnvSet(const char* name) { return GetEnvironmentVariableA(name, nullptr, 0) != 0; }
+std::string EnvValue(const char* name) {
+  std::wstring wide_name;
+  if (!FromUtf8(name, std::char_traits<char>::length(name), wide_name)) return {};
+  const DWORD size = GetEnvironmentVariableW(wide_name.c_str(), nullptr, 0);
+  if (size == 0) return {};
+  std::wstring value(size, L'\0');
+  const DWORD n = GetEnvironmentVariableW(wide_name.c_str(), value.data(), size);
+  if (n == 0 || n >= size) return {};
+  return ToUtf8(value.data(), static_cast<int>(n));
+}
 
 namespace {
 
-// The folder's path as the system resolves it (links, short names and the
-// drive's spelling undone), or the full path of the name given when that
-// cannot be told. Empty when neither can.
-std::wstring FinalFolderPath(const std::wstring& folder) {
-  HANDLE h = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (h != INVALID_HANDLE_VALUE) {
-    std::wstring out(MAX_PATH, L'\0');
-    DWORD n = GetFinalPathNameByHandleW(h, out.data(), static_cast<DWORD>(out.size()), 0);
-    if (n >= out.size()) {
-      out.resize(n);
-      n = GetFinalPathNameByHandleW(h, out.data(), static_cast<DWORD>(out.size()), 0);
-    }
-    CloseHandle(h);
-    if (n > 0 && n < out.size()) {
-      out.resize(n);
-      return out;
-    }
-  }
-  DWORD n = GetFullPathNameW(folder.c_str(), 0, nullptr, nullptr);
-  if (n == 0) return {};
-  std::wstring out(n, L'\0');
-  n = GetFullPathNameW(folder.c_str(), static_cast<DWORD>(out.size()), out.data(), nullptr);
-  if (n == 0 || n >= out.size()) return {};
-  out.resize(n);
-  return out;
+std::string SystemMessage(DWORD error) {
+  return std::system_category().message(static_cast<int>(error));
 }
 
 // 64-bit FNV-1a of the bytes, as 16 hexadecimal digits.
@@ -238,23 +222,55 @@ std::wstring HashText(const std::string& bytes) {
 
 }  // namespace
 
-FolderLock::FolderLock(const std::string& folder) {
-  std::wstring wide;
-  if (!FromUtf8(folder.data(), folder.size(), wide)) return;
-  if (wide.empty()) wide = L".";
-  const std::wstring path = FinalFolderPath(wide);
-  if (path.empty()) return;
+std::filesystem::path RealPath(const std::filesystem::path& folder, std::string& Why) {
+  const std::wstring name = folder.empty() ? std::wstring(L".") : folder.wstring();
+  HANDLE h = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    Why = SystemMessage(GetLastError());
+    return {};
+  }
+  std::wstring out(MAX_PATH, L'\0');
+  DWORD n = GetFinalPathNameByHandleW(h, out.data(), static_cast<DWORD>(out.size()), 0);
+  if (n >= out.size()) {
+    out.resize(n);
+    n = GetFinalPathNameByHandleW(h, out.data(), static_cast<DWORD>(out.size()), 0);
+  }
+  const DWORD error = GetLastError();
+  CloseHandle(h);
+  if (n == 0 || n >= out.size()) {
+    Why = SystemMessage(error);
+    return {};
+  }
+  out.resize(n);
+  // The system answers in its long form: "\\?\C:\..." or "\\?\UNC\server\...".
+  if (out.rfind(L"\\\\?\\UNC\\", 0) == 0) {
+    out = L"\\\\" + out.substr(8);
+  } else if (out.rfind(L"\\\\?\\", 0) == 0) {
+    out = out.substr(4);
+  }
+  return std::filesystem::path(out);
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+  const std::filesystem::path real = RealPath(folder, why_);
+  if (real.empty()) return;
   // Folder names ignore letter case; a mutex name may hold no "\" and at
   // most MAX_PATH characters, so the name carries a hash of the path.
-  const std::wstring name = L"quorvel-build-" + HashText(Utf8Upper(ToUtf8(path)));
+  const std::wstring name = L"quorvel-build-" + HashText(Utf8Upper(ToUtf8(real.wstring())));
   // Global: one project built from two sessions also takes turns; Local
   // where the global namespace is closed to this process.
   HANDLE mutex = CreateMutexW(nullptr, FALSE, (L"Global\\" + name).c_str());
   if (mutex == nullptr) mutex = CreateMutexW(nullptr, FALSE, (L"Local\\" + name).c_str());
-  if (mutex == nullptr) return;
+  if (mutex == nullptr) {
+    why_ = SystemMessage(GetLastError());
+    return;
+  }
   // An abandoned mutex (its holder ended without releasing it) is owned now.
   const DWORD waited = WaitForSingleObject(mutex, INFINITE);
   if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+    why_ = SystemMessage(GetLastError());
     CloseHandle(mutex);
     return;
   }

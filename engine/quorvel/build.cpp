@@ -28,6 +28,11 @@ class FileReadError : public QuorvelError {
       : QuorvelError("EFOpenError", "Unable to open file \"" + path + "\"") {}
 };
 
+// The mark a build keeps in the source folder while it makes the folder a
+// copy of the template. A folder that holds it is this tool's unfinished
+// copy, never someone's own work.
+const char kUnfinished[] = ".quorvel-unfinished-copy";
+
 // Blanks and control characters removed at both ends.
 std::string Trim(const std::string& s) {
   auto keep = [](char c) { return static_cast<unsigned char>(c) > ' '; };
@@ -83,9 +88,14 @@ void TEngine::Build() {
   if (!CheckProjectFile(JsonFilePath)) return;
   BuildFolders Folders;
   if (!FindFolders(JsonFilePath, Folders)) return;
-  // Two builds of one project take turns: the folder that holds its source
-  // folder stays locked until this build ends.
-  const platform::FolderLock BuildLock(Folders.Project);
+  // Two builds of one project take turns: the folder that really holds its
+  // source folder stays locked until this build ends. Without the lock no
+  // build goes on.
+  const platform::FolderLock BuildLock(Folders.Holder);
+  if (!BuildLock.Held()) {
+    Error("Unable to lock \"" + PathToUtf8(Folders.Holder) + "\": " + BuildLock.Why());
+    return;
+  }
 
   Log("Start make source ;)");
   Log("Parse project file ;)");
@@ -93,8 +103,9 @@ void TEngine::Build() {
   const ProjectType Project = ReadSettings(Document);
 
   Log("Code check...");
-  // Every file of the source folder is written through this store.
-  DiskStore Store(PathFromUtf8(Folders.Source));
+  // Every file of the source folder is written through this store, on its
+  // real path, whichever spelling the generator uses.
+  DiskStore Store(Folders.RealSource, Folders.Source);
   if (!PrepareSource(Folders, Store)) return;
 
   TGenerator Generator(Folders.Template, Folders.Source, Project, Document, Store);
@@ -147,6 +158,19 @@ bool TEngine::FindFolders(const std::string& JsonFilePath, BuildFolders& Folders
   Log("Project path:", Folders.Project);
   Log("Project source path:", Folders.Source);
   Log("Project build path:", Folders.Source + "build" + SLASH);
+
+  // The source folder is an entry of the folder that really holds it (for
+  // "X/my\app.qvl" on Linux, the entry "my\src" of X), resolved by the
+  // system before anything is checked, locked or written: checks made on
+  // one spelling while the system writes through another prove nothing.
+  const fs::path Spelled = PathFromUtf8(Folders.Project + "src");
+  std::string Why;
+  Folders.Holder = platform::RealPath(Spelled.parent_path(), Why);
+  if (Folders.Holder.empty()) {
+    Error("Unable to resolve \"" + PathToUtf8(Spelled.parent_path()) + "\": " + Why);
+    return false;
+  }
+  Folders.RealSource = Folders.Holder / Spelled.filename();
   return true;
 }
 
@@ -154,7 +178,7 @@ bool TEngine::FindFolders(const std::string& JsonFilePath, BuildFolders& Folders
 // refreshed when its version differs from the template's.
 bool TEngine::PrepareSource(const BuildFolders& Folders, DiskStore& Store) {
   std::error_code ec;
-  const fs::path Dst = PathFromUtf8(Folders.Source);
+  const fs::path& Dst = Folders.RealSource;
   // Through a linked source folder the build would write wherever the link
   // points (the template itself, for one).
   if (platform::IsLink(Dst)) {
@@ -174,36 +198,37 @@ bool TEngine::PrepareSource(const BuildFolders& Folders, DiskStore& Store) {
   }
 }
 
-// Refresh by version: an equal version text leaves the folder alone.
+// Refresh by version: a template copy whose version equals the template's
+// is left alone.
 bool TEngine::RefreshSource(const BuildFolders& Folders, DiskStore& Store) {
-  const fs::path Dst = PathFromUtf8(Folders.Source);
+  const fs::path& Dst = Folders.RealSource;
+  auto IsFile = [](const fs::path& Path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(Path, ec));
+  };
+  // A build stopped while it emptied or filled the folder left its mark:
+  // the folder is this tool's own unfinished copy.
+  const bool Unfinished = IsFile(Dst / kUnfinished);
   std::string VerOld;
-  const bool HasVersion = ReadTextFile(Folders.Source + "version", VerOld);
-  if (!HasVersion) VerOld = "-1";
+  const bool HasVersion = Store.Read(Folders.Source + "version", VerOld);
+  VerOld = HasVersion ? TextFromBytes(std::move(VerOld)) : "-1";
   // Only a copy of the template holds both files; "pubspec_.yaml" is no
   // name a folder made by hand has.
-  std::error_code ec;
-  const bool IsTemplateCopy =
-      HasVersion && fs::is_regular_file(PathFromUtf8(Folders.Source + "pubspec_.yaml"), ec);
+  const bool IsTemplateCopy = !Unfinished && HasVersion && IsFile(Dst / "pubspec_.yaml");
   try {
     std::string VerNew;
     if (!ReadTextFile(Folders.Template + "version", VerNew)) {
       throw FileReadError(Folders.Template + "version");
     }
-    if (VerOld == VerNew) {
+    if (IsTemplateCopy && VerOld == VerNew) {
       Success("Source is up-to-date...(v" + Trim(VerOld) + ")");
       return true;
     }
     // A folder that is no copy of the template and holds anything may be
-    // someone's own work: nothing is deleted.
-    if (!IsTemplateCopy && !FolderEmpty(Dst)) {
+    // someone's own work, whatever its version says: nothing is deleted
+    // or written.
+    if (!Unfinished && !IsTemplateCopy && !FolderEmpty(Dst)) {
       Error("Source folder is not a template copy, nothing deleted :(");
-      return false;
-    }
-    // An entry left behind could be a link the copy would write through.
-    std::string Failure;
-    if (!DeleteContents(Dst, Failure)) {
-      Error(Failure);
       return false;
     }
     return CopyTemplate(Folders, Store);
@@ -213,17 +238,34 @@ bool TEngine::RefreshSource(const BuildFolders& Folders, DiskStore& Store) {
   }
 }
 
+// Empties the source folder (an entry left behind could be a link the copy
+// would write through) and copies the template into it. The mark goes in
+// before anything is deleted or copied and comes out only after the copy is
+// whole (the template's version file is copied last), so a build stopped at
+// any moment leaves either a whole copy or a marked one, which the next
+// build empties and copies afresh.
 bool TEngine::CopyTemplate(const BuildFolders& Folders, DiskStore& Store) {
+  const std::string Mark = Folders.Source + kUnfinished;
   std::string Failure;
-  if (CopyTree(PathFromUtf8(Folders.Template), PathFromUtf8(Folders.Source), Store, Failure)) {
+  if (!Store.MakeEmptyFile(Mark, Failure)) {
+    Error("Unable to write \"" + Mark + "\": " + Failure);
+    Error("Copy Error :(");
+    return false;
+  }
+  if (!DeleteContents(Folders.RealSource, Failure, kUnfinished)) {
+    Error(Failure);
+    return false;
+  }
+  if (CopyTree(PathFromUtf8(Folders.Template), Folders.RealSource, Store, Failure) &&
+      Store.Remove(Mark, Failure)) {
     return true;
   }
   if (!Failure.empty()) Error(Failure);
   Error("Copy Error :(");
-  // The folder holds only what this copy wrote (it was made or emptied
-  // first): the part is removed, so the next build copies again.
+  // The part is removed, the mark last, so the next build copies again; a
+  // part that cannot be removed keeps the mark.
   std::string Ignored;
-  DeleteContents(PathFromUtf8(Folders.Source), Ignored);
+  if (DeleteContents(Folders.RealSource, Ignored, kUnfinished)) Store.Remove(Mark, Ignored);
   return false;
 }
 

@@ -2,6 +2,7 @@
 // text, version, build or banner) and owns the coloured console log.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ enum ExitStatus : int {
   kServed = 0,       // the request was served (for a build: every page written)
   kBuildFailed = 1,  // an error line of the build, a failed page or an escaped error
   kBadOption = 2,    // the option check failed
+  kOutputFailed = 1, // standard output could not be written
 };
 
 class TEngine {
@@ -43,12 +45,16 @@ class TEngine {
   void Error(const std::string& Text);
 
  private:
-  // The folders of a build, each ending in SLASH.
+  // The folders of a build, each ending in SLASH, as the console shows them;
+  // then the places every check, lock and write uses, as the system
+  // resolves them.
   struct BuildFolders {
     std::string App;       // the executable's folder
     std::string Template;  // the template project beside the executable
     std::string Project;   // the project file's folder (or App)
     std::string Source;    // the project's source folder, Project + "src"
+    std::filesystem::path Holder;      // the real folder that holds the source folder
+    std::filesystem::path RealSource;  // Holder / the source folder's own name
   };
 
   // The steps of Build, in order; those that return false ended the build

@@ -12,7 +12,8 @@ int RunQuorvel(int argc, char** argv) {
                                  platform::ExecutablePath());
     status = Application.Run();
   }
-  console::Finish();
+  // Text that never reached standard output is a failure of the run.
+  if (!console::Finish() && status == quorvel::kServed) status = quorvel::kOutputFailed;
   return status;
 }
 

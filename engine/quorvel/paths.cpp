@@ -125,11 +125,11 @@ bool RemoveEntry(const fs::path& Entry, std::string& Failure) {
 
 }  // namespace
 
-bool DeleteContents(const fs::path& Folder, std::string& Failure) {
+bool DeleteContents(const fs::path& Folder, std::string& Failure, const std::string& Keep) {
   std::error_code ec;
   std::vector<fs::path> entries;
   for (fs::directory_iterator it(Folder, ec), end; !ec && it != end; it.increment(ec)) {
-    entries.push_back(it->path());
+    if (Keep.empty() || it->path().filename() != PathFromUtf8(Keep)) entries.push_back(it->path());
   }
   if (ec) {
     Failure = Unable("list", Folder, ec.message());

@@ -31,10 +31,12 @@ bool FolderInside(const std::filesystem::path& Target, const std::filesystem::pa
 bool CopyTree(const std::filesystem::path& From, const std::filesystem::path& To,
               DiskStore& Store, std::string& Failure);
 
-// Deletes every entry of Folder with all it holds, keeping Folder itself. A
-// link is removed as itself, never what it points to. Stops at the first
-// entry that cannot be deleted: false, and Failure tells which and why.
-bool DeleteContents(const std::filesystem::path& Folder, std::string& Failure);
+// Deletes every entry of Folder with all it holds, keeping Folder itself and
+// the entry named Keep directly in it (when Keep is not empty). A link is
+// removed as itself, never what it points to. Stops at the first entry that
+// cannot be deleted: false, and Failure tells which and why.
+bool DeleteContents(const std::filesystem::path& Folder, std::string& Failure,
+                    const std::string& Keep = {});
 
 // True when Folder exists and holds nothing.
 bool FolderEmpty(const std::filesystem::path& Folder);

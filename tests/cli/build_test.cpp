@@ -398,14 +398,16 @@ TEST(Build, MainPageWithCapitals) {
   ExpectTree(box, Tree("homepage_main"));
 }
 
+// A copy without a package template has nothing to restore from: its
+// pubspec.yaml stays as the copy brought it. (A source folder that lost its
+// package template later is no template copy any more, and is refused.)
 TEST(Build, MissingPackageTemplateKeepsPubspec) {
   Sandbox box("no pubspec_");
   Standard(box);
-  ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
-  fs::remove(box / "src/pubspec_.yaml");
-  WriteFile(box / "src/pubspec.yaml", "kept as it was");
+  fs::remove(box.TemplateFolder() / "pubspec_.yaml");
+  WriteFile(box.TemplateFolder() / "pubspec.yaml", "kept as it was");
   const RunResult result = box.Run({"-b", "app.qvl"});
-  ExpectConsole(box, result, Stdout("up_to_date"), 0);
+  ExpectConsole(box, result, Stdout("first_build"), 0);
   EXPECT_EQ("kept as it was", ReadFile(box / "src/pubspec.yaml"));
 }
 

@@ -4,7 +4,15 @@
 // copy: first copy, up to date and refresh.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <map>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 #include "cli_harness.h"
 
@@ -106,6 +114,56 @@ INSTANTIATE_TEST_SUITE_P(Build, ConcurrentBuilds,
                                            ModeCase{"UpToDate", Mode::kUpToDate},
                                            ModeCase{"Refresh", Mode::kRefresh}),
                          [](const auto& info) { return std::string(info.param.title); });
+
+#ifndef _WIN32
+// The lock is taken on the folder that really holds the source folder,
+// however the project path spells it: while this test holds that folder's
+// lock, a build waits without touching its source folder, and goes on when
+// the lock is let go.
+struct LockCase {
+  const char* title;
+  const char* project;  // where the project file is installed
+  const char* word;     // how the command line names it
+  const char* holder;   // the folder that holds src
+  const char* source;   // the source folder
+};
+
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.title; }
+
+class LockedHolder : public ::testing::TestWithParam<LockCase> {};
+
+TEST_P(LockedHolder, BuildWaitsForIt) {
+  if (ToolUnderRunner()) GTEST_SKIP() << "the Windows tool locks with a named mutex";
+  const LockCase& c = GetParam();
+  Sandbox box("locked holder");
+  box.InstallTool();
+  box.InstallTemplate();
+  box.InstallProject("app.qvl", c.project);
+  const int fd = open((box / c.holder).c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(0, flock(fd, LOCK_EX));
+  auto build = std::async(std::launch::async, [&] { return box.Run({"-b", c.word}); });
+  EXPECT_EQ(std::future_status::timeout, build.wait_for(std::chrono::milliseconds(500)))
+      << "the build did not wait for the lock";
+  EXPECT_FALSE(fs::exists(box / c.source));
+  flock(fd, LOCK_UN);
+  close(fd);
+  const RunResult result = build.get();
+  EXPECT_EQ(0, result.status) << result.out;
+  EXPECT_TRUE(fs::is_regular_file(box / c.source / "version"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Build, LockedHolder,
+    ::testing::Values(
+        LockCase{"subfolder", "proj/app.qvl", "proj/app.qvl", "proj", "proj/src"},
+        LockCase{"dot_dot", "proj/app.qvl", "proj/../proj/app.qvl", "proj", "proj/src"},
+        // The folder part ends at the "\": src is the entry "my\src" of proj.
+        LockCase{"backslash_in_name", "proj/my\\app.qvl", "proj/my\\app.qvl", "proj", "proj/my\\src"},
+        // A bare name has its source folder beside the tool.
+        LockCase{"bare_name", "app.qvl", "app.qvl", ".", "src"}),
+    [](const auto& info) { return std::string(info.param.title); });
+#endif
 
 }  // namespace
 }  // namespace quorvel::cli

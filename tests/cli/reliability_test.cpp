@@ -8,6 +8,14 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <utility>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "cli_harness.h"
 
@@ -127,6 +135,89 @@ TEST(Reliability, TemplateLinksAreNotFollowed) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(box / "src/key.txt")));
   EXPECT_FALSE(fs::exists(fs::symlink_status(box / "src/lib/secret")));
 }
+
+// The source folder a clean first build of the standard project leaves.
+std::map<std::string, std::string> CleanSource() {
+  Sandbox box("clean build");
+  Standard(box);
+  EXPECT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+  return Snapshot(box / "src");
+}
+
+constexpr const char* kUnfinishedMark = ".quorvel-unfinished-copy";
+
+// A source folder as a test leaves it: after a whole build or none, with
+// entries removed and others written (the mark empty, the rest with text).
+struct SrcState {
+  const char* title;
+  bool built_before;
+  Names remove;
+  Names write;
+};
+
+void PrintTo(const SrcState& c, std::ostream* os) { *os << c.title; }
+
+void Prepare(const Sandbox& box, const SrcState& c) {
+  if (c.built_before) ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+  fs::create_directories(box / "src");
+  for (const auto& name : c.remove) fs::remove(box / "src" / name);
+  for (const auto& name : c.write) {
+    WriteFile(box / "src" / name, name == kUnfinishedMark ? "" : "my own " + name);
+  }
+}
+
+// What a stopped build leaves in the source folder: the next build ends as
+// a clean build does.
+class StoppedBuild : public ::testing::TestWithParam<SrcState> {};
+
+TEST_P(StoppedBuild, NextBuildEndsAsACleanOne) {
+  Sandbox box("stopped build");
+  Standard(box);
+  Prepare(box, GetParam());
+  const RunResult result = box.Run({"-b", "app.qvl"});
+  EXPECT_EQ(0, result.status) << result.out;
+  EXPECT_EQ(CleanSource(), Snapshot(box / "src"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reliability, StoppedBuild,
+    ::testing::Values(
+        // Stopped right after the first copy made its mark.
+        SrcState{"mark_alone", false, {}, {kUnfinishedMark}},
+        // Stopped during the first copy: no version, no package template.
+        SrcState{"part_of_a_first_copy", false, {}, {kUnfinishedMark, "lib/main.dart", "assets/images/sample.jpg"}},
+        // Stopped while an upgrade emptied the folder.
+        SrcState{"half_emptied", true, {"version", "pubspec_.yaml", "lib/pages/home.dart"}, {kUnfinishedMark}},
+        // Stopped after the version file arrived, before the mark went.
+        SrcState{"whole_copy_with_its_mark", true, {}, {kUnfinishedMark, "lib/old.dart"}},
+        // Stopped while a page or the main file was written.
+        SrcState{"temporary_files", true, {},
+                 {"lib/pages/.home.dart.quorvel-123456789.tmp", "lib/.main.dart.quorvel-42.tmp"}}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+// A folder that holds the template's version is up to date only when it is
+// a template copy (it holds pubspec_.yaml too); any other is someone's own
+// work: refused, nothing written.
+class SameVersionNoCopy : public ::testing::TestWithParam<SrcState> {};
+
+TEST_P(SameVersionNoCopy, IsRefused) {
+  Sandbox box("same version");
+  Standard(box);
+  Prepare(box, GetParam());
+  fs::copy_file(box.TemplateFolder() / "version", box / "src/version",
+                fs::copy_options::overwrite_existing);
+  const auto before = Snapshot(box / "src");
+  const RunResult result = box.Run({"-b", "app.qvl"});
+  ExpectConsole(box, result, Stdout("not_a_template_copy"), 1);
+  EXPECT_EQ(before, Snapshot(box / "src"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reliability, SameVersionNoCopy,
+    ::testing::Values(SrcState{"hand_made", false, {}, {"lib/main.dart", "pubspec.yaml"}},
+                      SrcState{"copy_without_package_template", true, {"pubspec_.yaml"}, {}},
+                      SrcState{"package_template_is_a_folder", false, {}, {"pubspec_.yaml/x"}}),
+    [](const auto& info) { return std::string(info.param.title); });
 
 // A "version" file alone does not make a folder a template copy.
 TEST(Reliability, VersionWithoutPackageTemplateIsNotDeleted) {
@@ -305,23 +396,179 @@ TEST(Reliability, FullDiskKeepsTheOldPages) {
 
 // An entry of the source folder that cannot be deleted (a read-only file
 // system mounted on it) stops the refresh: nothing is copied over what is
-// left, and the build fails.
+// left, and the build fails. Once the entry can go, the next build ends as
+// a clean one, although the refresh had deleted the version file.
 TEST(Reliability, RefreshStopsAtAnEntryItCannotDelete) {
+  const auto clean = CleanSource();
   Sandbox box("refresh cannot delete");
   Standard(box);
   ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
-  SmallDisk held(box / "src/lib/pages", "ro,size=64k");
-  if (!held.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
-  WriteFile(box.TemplateFolder() / "version", "2.1.0\n");
-  const RunResult result = box.Run({"-b", "app.qvl"});
-  EXPECT_EQ(1, result.status);
-  EXPECT_TRUE(Contains(result.out, " - Unable to delete \"")) << result.out;
-  EXPECT_FALSE(Contains(result.out, "Copy")) << result.out;
-  EXPECT_NE("2.1.0\n", ReadFile(box / "src/version"));
-  EXPECT_FALSE(fs::exists(box / "src/lib/main.dart") &&
-               fs::last_write_time(box / "src/lib/main.dart") >
-                   fs::last_write_time(box.TemplateFolder() / "version"));
+  {
+    SmallDisk held(box / "src/lib/pages", "ro,size=64k");
+    if (!held.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    fs::remove(box / "src/version");
+    WriteFile(box / "src/version", "1.9.0\n");  // an older template's copy
+    const RunResult result = box.Run({"-b", "app.qvl"});
+    EXPECT_EQ(1, result.status);
+    EXPECT_TRUE(Contains(result.out, " - Unable to delete \"")) << result.out;
+    EXPECT_FALSE(Contains(result.out, "Copy")) << result.out;
+    EXPECT_FALSE(fs::exists(box / "src/lib/main.dart") &&
+                 fs::last_write_time(box / "src/lib/main.dart") >
+                     fs::last_write_time(box / "src/version"));
+  }
+  const RunResult again = box.Run({"-b", "app.qvl"});
+  EXPECT_EQ(0, again.status) << again.out;
+  EXPECT_EQ(clean, Snapshot(box / "src"));
 }
+
+// A project path through a link and "..": the system takes "lnk/.." to the
+// folder above the link's target, so the checks must be made there, where
+// the build writes. A lib folder there that links outside is refused; the
+// console shows the path as given.
+TEST(Reliability, PathThroughALinkIsCheckedWhereItIsWritten) {
+  if (ToolUnderRunner()) GTEST_SKIP() << "Windows takes \"..\" away before it follows links";
+  Sandbox box("path through a link");
+  box.InstallTool();
+  box.InstallTemplate();
+  box.InstallProject("app.qvl", "real/proj/app.qvl");
+  fs::create_directories(box / "real/deep");
+  std::string why = MakeLink(box / "real/deep", box / "lnk");
+  if (!why.empty()) GTEST_SKIP() << why;
+  ASSERT_EQ(0, box.Run({"-b", "real/proj/app.qvl"}).status);
+  fs::rename(box / "real/proj/src/lib", box / "elsewhere");
+  const auto before = Snapshot(box / "elsewhere");
+  why = MakeLink(box / "elsewhere", box / "real/proj/src/lib");
+  if (!why.empty()) GTEST_SKIP() << why;
+  const RunResult result = box.Run({"-b", "lnk/../proj/app.qvl"});
+  EXPECT_EQ(1, result.status) << result.out;
+  EXPECT_TRUE(Contains(result.out, " - Project source path:lnk/../proj/src/\r\n")) << result.out;
+  EXPECT_EQ(before, Snapshot(box / "elsewhere"));
+  EXPECT_FALSE(fs::exists(box / "proj"));
+}
+
+#ifndef _WIN32
+// The tool under test as installed in the sandbox.
+fs::path InstalledTool(const Sandbox& box) {
+  const char* exe = std::getenv("QUORVEL_EXE");
+  return box.ToolFolder() / fs::path(exe != nullptr && *exe != '\0' ? exe : QUORVEL_DEFAULT_EXE).filename();
+}
+
+std::string ShellWord(const std::string& word) {
+  std::string out = "'";
+  for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+// Runs Prefix (words put before the tool, such as another user's identity)
+// and the tool with Args in the sandbox's root, standard output going to
+// Out. Returns the exit status.
+int RunInShell(const Sandbox& box, const std::vector<std::string>& prefix,
+               const std::vector<std::string>& args, const std::string& out) {
+  std::string command = "cd " + ShellWord(box.Root().string()) + " &&";
+  for (const auto& word : prefix) command += " " + ShellWord(word);
+  command += " " + ShellWord(InstalledTool(box).string());
+  for (const auto& word : args) command += " " + ShellWord(word);
+  command += " >" + ShellWord(out) + " 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A folder whose lock cannot be taken (it cannot be opened: no read right)
+// stops the build before anything is written, with a line that says so.
+TEST(Reliability, NoBuildWithoutItsLock) {
+  if (ToolUnderRunner()) GTEST_SKIP() << "the Windows tool locks with a named mutex";
+  Sandbox box("no lock");
+  Standard(box);
+  box.InstallProject("app.qvl", "proj/app.qvl");
+  std::vector<std::string> prefix;
+  if (geteuid() == 0) {
+    // The owner of every right reads any folder: the build runs as nobody.
+    if (std::system("setpriv --help >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
+    prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  }
+  fs::permissions(box / "proj", fs::perms::owner_write | fs::perms::owner_exec |
+                                    fs::perms::group_write | fs::perms::group_exec |
+                                    fs::perms::others_write | fs::perms::others_exec);
+  const std::string out = (box / "console.txt").string();
+  const int status = RunInShell(box, prefix, {"-b", "proj/app.qvl"}, out);
+  fs::permissions(box / "proj", fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
+  const std::string console = ReadFile(out);
+  EXPECT_EQ(1, status) << console;
+  EXPECT_TRUE(Contains(console, " - Unable to lock \"" + (box / "proj").string() + "\": ")) << console;
+  EXPECT_FALSE(Contains(console, "Start make source")) << console;
+  EXPECT_EQ(Names{"app.qvl"}, ListFolder(box / "proj"));
+}
+
+// Text that cannot be written to standard output fails the run, whatever
+// the request.
+TEST(Console, FailedWriteToStandardOutputFails) {
+  if (ToolUnderRunner() || !fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full for the tool";
+  Sandbox box("standard output full");
+  Standard(box);
+  const std::vector<std::vector<std::string>> requests = {{"-v"}, {"-h"}, {}, {"-b", "app.qvl"}};
+  for (const auto& args : requests) {
+    EXPECT_EQ(1, RunInShell(box, {}, args, "/dev/full")) << (args.empty() ? "banner" : args[0]);
+  }
+}
+
+// Runs the tool with Args, its standard output on a terminal (a pseudo
+// terminal read here) and Env as its whole environment; returns what it
+// wrote.
+std::string RunOnTerminal(const fs::path& tool, const std::vector<std::string>& args,
+                          const std::vector<std::string>& env) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return "no terminal";
+  const std::string terminal = ptsname(master);
+  std::vector<std::string> words = {tool.string()};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv, envp;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> environment = env;
+  for (auto& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    setsid();
+    const int slave = open(terminal.c_str(), O_RDWR);
+    if (slave < 0 || dup2(slave, STDOUT_FILENO) < 0) _exit(127);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  std::string out;
+  char block[4096];
+  for (ssize_t n; (n = read(master, block, sizeof block)) > 0;) out.append(block, static_cast<size_t>(n));
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(master);
+  return out;
+}
+
+// Colour on a terminal, unless TERM is "dumb" or NO_COLOR is set and not
+// empty.
+TEST(Console, ColourFollowsTermAndNoColor) {
+  if (ToolUnderRunner()) GTEST_SKIP() << "the Windows console takes no escape sequences";
+  const struct {
+    std::vector<std::string> env;
+    bool colour;
+  } cases[] = {
+      {{"TERM=xterm"}, true},
+      {{}, true},
+      {{"TERM=dumb"}, false},
+      {{"TERM=xterm", "NO_COLOR=1"}, false},
+      {{"TERM=xterm", "NO_COLOR="}, true},
+  };
+  Sandbox box("terminal");
+  box.InstallTool();
+  for (const auto& c : cases) {
+    std::string env;
+    for (const auto& e : c.env) env += e + " ";
+    const std::string out = RunOnTerminal(InstalledTool(box), {"-v"}, c.env);
+    EXPECT_TRUE(Contains(out, "1.0.0-beta")) << env << ": " << out;
+    EXPECT_EQ(c.colour, Contains(out, "\x1b[")) << env;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace quorvel::cli

@@ -3,6 +3,7 @@
 // the emptying of the source folder that use it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <streambuf>
@@ -169,6 +170,55 @@ TEST(DiskStore, LinkInSrcIsNeverWrittenThrough) {
   }
 }
 
+// A store given the caller's spelling of its root ("lnk/../proj/src", where
+// the system takes "lnk/.." to the folder above the link's target) checks
+// and writes the real folder: a linked lib there is refused, and a plain
+// file lands there.
+TEST(DiskStore, SpelledRootIsCheckedWhereItIsWritten) {
+  TempDir dir;
+  fs::create_directories(dir.Path() / "a" / "b");
+  fs::create_directories(dir.Path() / "a" / "proj" / "src");
+  fs::create_directories(dir.Path() / "elsewhere");
+  std::error_code ec;
+  fs::create_directory_symlink(dir.Path() / "a" / "b", dir.Path() / "lnk", ec);
+  if (!ec) {
+    fs::create_directory_symlink(dir.Path() / "elsewhere", dir.Path() / "a" / "proj" / "src" / "lib", ec);
+  }
+  if (ec) GTEST_SKIP() << "symbolic links cannot be made here: " << ec.message();
+  const std::string spelled = Utf8(dir.Path() / "lnk" / ".." / "proj" / "src") + "/";
+  DiskStore store(fs::canonical(dir.Path() / "a" / "proj" / "src"), spelled);
+  std::string why;
+  EXPECT_FALSE(store.Write(spelled + "/lib/main.dart", "main", why));
+  EXPECT_NE(std::string::npos, why.find("link")) << why;
+  EXPECT_EQ(std::vector<std::string>{}, Names(dir.Path() / "elsewhere"));
+  EXPECT_TRUE(store.Write(spelled + "/pubspec.yaml", "yaml", why)) << why;
+  EXPECT_EQ("yaml", dir.Read("a/proj/src/pubspec.yaml"));
+}
+
+// Before its first write into a folder the store removes the temporary
+// files of its own name form there; nothing else, and nowhere else.
+TEST(DiskStore, FirstWriteIntoAFolderRemovesStaleTemporaries) {
+  TempDir dir;
+  const std::vector<std::string> stale = {".main.dart.quorvel-123.tmp", ".a b.quorvel-0.tmp",
+                                          "..quorvel-unfinished-copy.quorvel-5.tmp"};
+  const std::vector<std::string> others = {".quorvel-1.tmp",          "main.dart.quorvel-1.tmp",
+                                           ".main.dart.quorvel-.tmp", ".main.dart.quorvel-1x.tmp",
+                                           ".main.dart.quorvel-1.tmp.bak", "notes.txt"};
+  for (const auto& name : stale) dir.Write("src/lib/" + name, "part");
+  for (const auto& name : others) dir.Write("src/lib/" + name, "kept");
+  fs::create_directories(dir.Path() / "src" / "lib" / ".x.quorvel-9.tmp");  // a folder: not ours
+  dir.Write("src/pages/.home.dart.quorvel-7.tmp", "part");  // a folder not written to
+  DiskStore store(dir.Path() / "src");
+  std::string why;
+  ASSERT_TRUE(store.Write(Utf8(dir.Path() / "src" / "lib" / "main.dart"), "main", why)) << why;
+  std::vector<std::string> expected = others;
+  expected.push_back(".x.quorvel-9.tmp");
+  expected.push_back("main.dart");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(expected, Names(dir.Path() / "src" / "lib"));
+  EXPECT_TRUE(dir.Exists("src/pages/.home.dart.quorvel-7.tmp"));
+}
+
 // The template copy: version comes last and only after every other file,
 // so a copy that stopped half-way never looks current.
 TEST(CopyTree, InterruptedCopyLeavesNoVersion) {
@@ -205,6 +255,16 @@ TEST(CopyTree, LinksInTheTemplateAreNotFollowed) {
   std::string failure;
   EXPECT_TRUE(CopyTree(dir.Path() / "tpl", dir.Path() / "src", store, failure)) << failure;
   EXPECT_EQ(std::vector<std::string>{"version"}, Names(dir.Path() / "src"));
+}
+
+TEST(DeleteContents, KeepsTheEntryNamed) {
+  TempDir dir;
+  dir.Write("src/.mark", "");
+  dir.Write("src/version", "1");
+  dir.Write("src/lib/.mark", "a mark deeper down is no exception");
+  std::string failure;
+  EXPECT_TRUE(DeleteContents(dir.Path() / "src", failure, ".mark")) << failure;
+  EXPECT_EQ(std::vector<std::string>{".mark"}, Names(dir.Path() / "src"));
 }
 
 TEST(DeleteContents, RemovesLinksNeverTheirTargets) {
