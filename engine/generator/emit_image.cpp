@@ -2,12 +2,14 @@
 // embedded in the project file as a base64 data URL, which is decoded into
 // assets/images and listed in pubspec.yaml while the page is generated.
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "generator/frame.h"
 #include "generator/generator.h"
 #include "platform/console.h"
 #include "platform/features.h"
+#include "platform/platform.h"
 
 namespace quorvel {
 
@@ -16,30 +18,15 @@ namespace {
 // The template's own asset line; every new asset line goes just above it.
 const std::string kAnchor = "- assets/images/sample.jpg";
 
-// The 6-bit value of a base64 alphabet character, kPad for "=", kSkipped
-// for every other character.
-constexpr int kPad = -2;
-constexpr int kSkipped = -1;
+// The 6-bit value of a base64 alphabet character; -1 for every other
+// character.
 int Sextet(char c) {
   if (c >= 'A' && c <= 'Z') return c - 'A';
   if (c >= 'a' && c <= 'z') return c - 'a' + 26;
   if (c >= '0' && c <= '9') return c - '0' + 52;
   if (c == '+') return 62;
   if (c == '/') return 63;
-  if (c == '=') return kPad;
-  return kSkipped;
-}
-
-// The bytes of one group of four values. A pad in the group ends the data:
-// false then.
-bool DecodeGroup(const int (&v)[4], std::string& out) {
-  const int pad = static_cast<int>(std::find(v, v + 4, kPad) - v);
-  const auto at = [&](int i) { return static_cast<unsigned>(i < pad ? v[i] : 0); };
-  const unsigned bits = at(0) << 18 | at(1) << 12 | at(2) << 6 | at(3);
-  if (pad >= 2) out += static_cast<char>(bits >> 16 & 0xFF);
-  if (pad >= 3) out += static_cast<char>(bits >> 8 & 0xFF);
-  if (pad >= 4) out += static_cast<char>(bits & 0xFF);
-  return pad == 4;
+  return -1;
 }
 
 // The file extension of an embedded picture: what follows the 11 bytes of
@@ -68,119 +55,129 @@ void CheckAssetName(const std::string& FileName) {
 }  // namespace
 
 bool Base64Decode(const std::string& ABase64, std::string& Bytes, std::string& Error) {
-  std::string text = ABase64;
-  while (text.size() % 4 != 0) text += '=';
-
-  // The length is fixed first: per block of 1024 characters, the alphabet
-  // characters before the block's first "=".
-  size_t count = 0;
-  bool last_block_padded = false;
-  for (size_t block = 0; block < text.size(); block += 1024) {
-    const size_t end = std::min(text.size(), block + 1024);
-    last_block_padded = false;
-    for (size_t i = block; i < end; ++i) {
-      const int v = Sextet(text[i]);
-      if (v == kPad) {
-        last_block_padded = true;
-        break;
-      }
-      if (v >= 0) ++count;
+  std::string data;
+  data.reserve(ABase64.size() / 4 * 3 + 2);
+  // Four characters give three bytes; a last group of two or three gives
+  // one or two, a lone last character none.
+  uint32_t bits = 0;
+  int n = 0;
+  for (char c : ABase64) {
+    if (c == '=') break;
+    const int v = Sextet(c);
+    if (v < 0) continue;
+    bits = bits << 6 | static_cast<uint32_t>(v);
+    if (++n == 4) {
+      data += static_cast<char>(bits >> 16 & 0xFF);
+      data += static_cast<char>(bits >> 8 & 0xFF);
+      data += static_cast<char>(bits & 0xFF);
+      bits = 0;
+      n = 0;
     }
   }
-  size_t length = 3 * (count / 4);
-  if (last_block_padded && count % 4 >= 2) length += count % 4 - 1;
-  if (length == 0) {
+  if (n == 2) data += static_cast<char>(bits >> 4 & 0xFF);
+  if (n == 3) {
+    data += static_cast<char>(bits >> 10 & 0xFF);
+    data += static_cast<char>(bits >> 2 & 0xFF);
+  }
+  if (data.empty()) {
     Error = "Invalid stream operation";
     return false;
   }
-
-  // Groups of four characters; the first group with a "=" ends the data, a
-  // group cut short by the end of the text is completed with zeros.
-  std::string data;
-  data.reserve(length + 3);
-  int group[4] = {0, 0, 0, 0};
-  int n = 0;
-  bool ended = false;
-  for (char c : text) {
-    const int v = Sextet(c);
-    if (v == kSkipped) continue;
-    group[n++] = v;
-    if (n == 4) {
-      n = 0;
-      if (!DecodeGroup(group, data)) {
-        ended = true;
-        break;
-      }
-    }
-  }
-  if (!ended && n > 0) {
-    std::fill(group + n, group + 4, 0);
-    DecodeGroup(group, data);
-  }
-  if (data.size() < length) {
-    Error = "Stream read error";
-    return false;
-  }
-  data.resize(length);
   Bytes = std::move(data);
   return true;
 }
 
-bool Base64ToFile(const std::string& ABase64, const std::string& SavePath, FileStore& Files) {
+PictureFile Base64ToFile(const std::string& ABase64, const std::string& SavePath, FileStore& Files) {
   const bool blank = std::all_of(ABase64.begin(), ABase64.end(),
                                  [](char c) { return static_cast<unsigned char>(c) <= 32; });
-  if (blank) return false;
+  if (blank) return PictureFile::kNoBytes;
   try {
     std::string bytes;
     std::string error;
     if (!Base64Decode(ABase64, bytes, error)) {
       console::WriteLine(error);
-      return false;
+      return PictureFile::kNoBytes;
     }
     std::string why;
     if (!Files.Write(SavePath, bytes, why)) {
       console::WriteLine("Unable to create file \"" + SavePath + "\": " + why);
-      return false;
+      return PictureFile::kNotCreated;
     }
-    return true;
+    return PictureFile::kWritten;
   } catch (const std::exception& e) {
     console::WriteLine(e.what());
-    return false;
+    return PictureFile::kNotCreated;
   }
 }
 
-bool AddAssetToYaml(const std::string& Asset, const std::string& Yaml, FileStore& Files) {
-  std::string bytes;
-  if (!Files.Read(Yaml, bytes)) throw QuorvelError("EFOpenError", "Cannot open file \"" + Yaml + "\"");
-  std::string text = TextFromBytes(std::move(bytes));
+std::string AddAssetToYaml(const std::string& Asset, const std::string& Yaml) {
+  std::string text = TextFromBytes(Yaml);
   const size_t at = Low(text).find(Low(kAnchor));
   if (at != std::string::npos)
     text.replace(at, kAnchor.size(), "- " + Asset + EOL + "      " + kAnchor);
-  std::string why;
-  if (!Files.Write(Yaml, NormalizeLines(text), why))
-    throw QuorvelError("EFCreateError", "Cannot create file \"" + Yaml + "\". " + why);
-  return true;
+  return NormalizeLines(text);
+}
+
+void TGenerator::StartPackage(std::string Bytes) { PackageText = std::move(Bytes); }
+
+std::string& TGenerator::Package() {
+  if (!PackageText) {
+    const std::string Yaml = DstPath + "pubspec.yaml";
+    std::string Bytes;
+    if (!Files.Read(Yaml, Bytes)) throw QuorvelError("EFOpenError", "Cannot open file \"" + Yaml + "\"");
+    PackageText = std::move(Bytes);
+  }
+  return *PackageText;
+}
+
+bool TGenerator::SavePackage(std::string& Why) {
+  return !PackageText || Files.Write(DstPath + "pubspec.yaml", *PackageText, Why);
+}
+
+// Every refusal comes before anything is written; a picture whose file was
+// not written gets no asset line (Flutter would refuse the whole app for a
+// listed file that is missing).
+std::string TGenerator::EmbedPicture(const std::string& N, const std::string& Embedded) {
+  const std::string Ext = Extension(Embedded);
+  if (Ext.empty()) throw QuorvelError("EInOutError", "No image type in the data URL of " + N);
+  const std::string FileName = CurrPageName + "-" + N + "." + Ext;
+  CheckAssetName(FileName);
+  // A second picture on the same file (on a file system that ignores case,
+  // "Logo" and "logo" are one file) would replace the first one, which then
+  // shows the wrong picture: the first one stays.
+  const std::string Folded = platform::Utf8Lower(FileName);
+  if (WrittenAssets.count(Folded) != 0)
+    throw QuorvelError("EInOutError", "Image file written twice: " + FileName);
+  const std::string Asset = "assets/images/" + FileName;
+  switch (Base64ToFile(Payload(Embedded), DstPath + Asset, Files)) {
+    case PictureFile::kWritten:
+      break;
+    case PictureFile::kNotCreated:
+      PictureNotCreated_ = true;
+      [[fallthrough]];
+    case PictureFile::kNoBytes:
+      throw QuorvelError("EInOutError", "Image file not written: " + Asset);
+  }
+  WrittenAssets.insert(Folded);
+  // The file and the asset line stay even when a later key fails.
+  std::string& Yaml = Package();
+  Yaml = AddAssetToYaml(Asset, Yaml);
+  return Asset;
 }
 
 std::string TGenerator::MakeImage(const Json& JsonData) {
   const std::string N = Text(JsonData, "name");
+  // Read as a flag in both feature sets, so a project fails the same
+  // component in both.
+  const bool IsOnline = Flag(JsonData, "isOnline");
 
   // The props object's image: the URL, or the path of the decoded asset.
   // The macOS feature set writes no file and keeps "image" as it is, read
   // in the order of the props rows.
   std::string Image;
   if constexpr (!kMacOS) {
-    if (Flag(JsonData, "isOnline")) {
-      Image = Text(JsonData, "image");
-    } else {
-      const std::string Embedded = Text(JsonData, "image");
-      const std::string FileName = CurrPageName + "-" + N + "." + Extension(Embedded);
-      CheckAssetName(FileName);
-      Image = "assets/images/" + FileName;
-      // The file and the asset line stay even when a later key fails.
-      Base64ToFile(Payload(Embedded), DstPath + Image, Files);
-      AddAssetToYaml(Image, DstPath + "pubspec.yaml", Files);
-    }
+    const std::string Given = Text(JsonData, "image");
+    Image = IsOnline ? Given : EmbedPicture(N, Given);
   }
 
   DefineVars += PropsBlock("ImageProp", N, PropsHead::kNew, {

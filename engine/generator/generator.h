@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,18 @@ class TGenerator {
   // The one way from a component node to its Dart text; never raises.
   std::string GetComponent(const Json& JsonData);
 
+  // pubspec.yaml is assembled in memory and written once, at the end of a
+  // build. The build hands over the text it starts from (the template's
+  // pubspec_.yaml); without one, the first embedded picture reads the
+  // folder's pubspec.yaml. Each embedded picture adds its asset line.
+  void StartPackage(std::string Bytes);
+  // Writes pubspec.yaml when a text is held (a file with the same bytes is
+  // left alone). False with the reason when it cannot be written.
+  bool SavePackage(std::string& Why);
+  // True once the file system refused an embedded picture's file: its
+  // component failed, and the build fails with it.
+  bool PictureNotCreated() const { return PictureNotCreated_; }
+
   // The per-page accumulators, read by tests and by the page builder.
   const std::string& DefineVarsText() const { return DefineVars; }
   const std::string& InitVarsText() const { return InitVars; }
@@ -106,6 +119,11 @@ class TGenerator {
   // no text or lacks the marker block Block (none is asked for when Block
   // is empty).
   std::string LoadTemplate(const std::string& Addr, const std::string& Block);
+  // The file and the asset line of an embedded picture named N; returns
+  // the asset path. Raises when either is refused.
+  std::string EmbedPicture(const std::string& N, const std::string& Embedded);
+  // The pubspec.yaml text being assembled; raises when it cannot be read.
+  std::string& Package();
   // The row of the macOS feature set.
   std::string MakeOlderRow(const Json& JsonData);
   // The document; text given to the constructor is parsed once, on first use.
@@ -126,22 +144,31 @@ class TGenerator {
   std::optional<quorvel::Json> Parsed;  // the document parsed from Json_
   const quorvel::Json* Doc = nullptr;   // the document read: the caller's or Parsed
   std::vector<std::string> ImportLines;  // every page's import line, made once
+  std::optional<std::string> PackageText;  // pubspec.yaml as it will be written
+  std::set<std::string> WrittenAssets;     // picture files written, lower-cased
+  bool PictureNotCreated_ = false;
 };
 
 // The page padding text as Flutter source (EdgeInsets).
 std::string MakePading(const std::string& Padding);
 
 // Embedded pictures of image components.
-// Decodes base64 text the way the written image files rely on: characters
-// outside the alphabet are skipped and the length is fixed before decoding.
-// False with Error set ("Invalid stream operation", "Stream read error").
+// Decodes base64 text (RFC 4648): characters outside the alphabet are
+// skipped, the data end at the first "=" or at the end of the text, and a
+// last group of two or three characters gives one or two bytes. False with
+// Error "Invalid stream operation" when that gives no byte.
 bool Base64Decode(const std::string& ABase64, std::string& Bytes, std::string& Error);
-// Decodes ABase64 into the file SavePath; prints what went wrong and gives
-// false, writing nothing. Blank text gives false silently.
-bool Base64ToFile(const std::string& ABase64, const std::string& SavePath, FileStore& Files);
-// Lists Asset in the pubspec.yaml at Yaml, just above the template's
-// sample.jpg line. Raises QuorvelError when the file cannot be read or
-// written.
-bool AddAssetToYaml(const std::string& Asset, const std::string& Yaml, FileStore& Files);
+// What Base64ToFile did.
+enum class PictureFile {
+  kWritten,     // the file holds the decoded bytes
+  kNoBytes,     // the text gives no byte (said on the console unless blank)
+  kNotCreated,  // the file system refused the file (said on the console)
+};
+// Decodes ABase64 into the file SavePath; prints what went wrong, writing
+// nothing. Lets no error out.
+PictureFile Base64ToFile(const std::string& ABase64, const std::string& SavePath, FileStore& Files);
+// The pubspec.yaml text Yaml with Asset listed just above the template's
+// sample.jpg line, every line ending CR LF.
+std::string AddAssetToYaml(const std::string& Asset, const std::string& Yaml);
 
 }  // namespace quorvel

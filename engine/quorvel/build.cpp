@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "generator/files.h"
 #include "generator/generator.h"
@@ -109,13 +110,20 @@ void TEngine::Build() {
   if (!PrepareSource(Folders, Store)) return;
 
   TGenerator Generator(Folders.Template, Folders.Source, Project, Document, Store);
-  if constexpr (!kMacOS) RestorePackage(Folders.Source, Store);
+  if constexpr (!kMacOS) RestorePackage(Generator, Folders.Source, Store);
   if (!Generator.MakeMain()) {
     Error("Main page generate error :(");
     return;
   }
   Success("Main application lib generated... ");
   MakePages(Generator);
+  // pubspec.yaml as the pictures left it, written once; a file with the
+  // same bytes is not written again.
+  std::string Why;
+  if (!Generator.SavePackage(Why)) {
+    Error("Unable to write \"" + Folders.Source + "pubspec.yaml\": " + Why);
+    return;
+  }
   Success("Source generated now ready to run or build... ");
 }
 
@@ -270,19 +278,18 @@ bool TEngine::CopyTemplate(const BuildFolders& Folders, DiskStore& Store) {
 }
 
 // Each build starts from the template's package file; the image components
-// add their asset lines to it again. Without a package template there is
-// nothing to restore; one that cannot be read or written fails the build.
-void TEngine::RestorePackage(const std::string& Source, DiskStore& Store) {
+// add their asset lines to it in memory, and it is written once at the end.
+// Without a package template the pictures add to pubspec.yaml as it is.
+void TEngine::RestorePackage(TGenerator& Generator, const std::string& Source, DiskStore& Store) {
   const std::string From = Source + "pubspec_.yaml";
-  const std::string To = Source + "pubspec.yaml";
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(PathFromUtf8(From), ec))) return;
   std::string Package, Why;
   if (!Store.Read(From, Package, Why)) {
     Error("Unable to read \"" + From + "\": " + Why);
-  } else if (!Store.Write(To, Package, Why)) {
-    Error("Unable to write \"" + To + "\": " + Why);
+    return;
   }
+  Generator.StartPackage(std::move(Package));
 }
 
 // A page that fails reports itself and the next page follows.
@@ -296,6 +303,9 @@ void TEngine::MakePages(TGenerator& Generator) {
       Status_ = kBuildFailed;
     }
   }
+  // A picture the file system refused failed its component only, yet the
+  // app would miss it.
+  if (Generator.PictureNotCreated()) Status_ = kBuildFailed;
 }
 
 }  // namespace quorvel

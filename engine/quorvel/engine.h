@@ -64,7 +64,7 @@ class TEngine {
   bool PrepareSource(const BuildFolders& Folders, DiskStore& Store);
   bool RefreshSource(const BuildFolders& Folders, DiskStore& Store);
   bool CopyTemplate(const BuildFolders& Folders, DiskStore& Store);
-  void RestorePackage(const std::string& Source, DiskStore& Store);
+  void RestorePackage(TGenerator& Generator, const std::string& Source, DiskStore& Store);
   void MakePages(TGenerator& Generator);
 
   // The command-line word at Index (0 = the executable's path); empty text

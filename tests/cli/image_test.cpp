@@ -1,12 +1,17 @@
 // Embedded pictures across builds: the restored pubspec.yaml lists each
-// picture once, a missing assets folder is reported while the build goes
-// on, names that would leave assets/images write nothing, and the real
-// template holds the line the asset lines are put above.
+// picture once, a picture that is not written is not listed (and a file
+// the file system refuses fails the build), names that would leave
+// assets/images write nothing, a rebuild with nothing changed touches
+// nothing, and the real template holds the line the asset lines are put
+// above.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <map>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "cli_harness.h"
 
@@ -79,7 +84,9 @@ TEST(ImageAssets, RebuildListsEachPictureOnce) {
   }
 }
 
-TEST(ImageAssets, MissingFolderIsReportedAndTheLineStillAdded) {
+// A picture file the file system refuses fails its component with no
+// asset line, and the build with it; the page is still written.
+TEST(ImageAssets, RefusedFileFailsThePictureAndTheBuild) {
   if (!kWritesAssets) GTEST_SKIP() << "the macOS feature set writes no picture file";
   Sandbox box("image no folder");
   Prepare(box, Project());
@@ -87,7 +94,7 @@ TEST(ImageAssets, MissingFolderIsReportedAndTheLineStillAdded) {
   fs::remove_all(box / "src/assets/images");
 
   const RunResult result = box.Run({"-b", "app.qvl"});
-  EXPECT_EQ(0, result.status);
+  EXPECT_EQ(1, result.status);
   // The project source folder as the tool writes it.
   const std::string label = " - Project source path:";
   const size_t at = result.out.find(label);
@@ -97,10 +104,60 @@ TEST(ImageAssets, MissingFolderIsReportedAndTheLineStillAdded) {
   const std::string message = "Unable to create file \"" + dst + "assets/images/home-logo.png\": " +
                               std::generic_category().message(ENOENT) + "\r\n";
   EXPECT_NE(std::string::npos, result.out.find(message + " - home file generated...")) << result.out;
-  EXPECT_NE(std::string::npos, Package(box).find(kListed)) << Package(box);
-  EXPECT_NE(std::string::npos, ReadFile(box / "src/lib/pages/home.dart")
-                                   .find("image: 'assets/images/home-logo.png',"));
+  EXPECT_NE(std::string::npos, result.out.find(" - Source generated now ready")) << result.out;
+  EXPECT_EQ(0u, Count(Package(box), "- assets/images/home-")) << Package(box);
+  const std::string page = ReadFile(box / "src/lib/pages/home.dart");
+  EXPECT_EQ(1u, Count(page, "/** error: ")) << page;
+  EXPECT_EQ(0u, Count(page, "home-logo")) << page;
   EXPECT_FALSE(fs::exists(box / "src/assets/images"));
+}
+
+// The bad pictures of the page case image_refused (no payload, nothing
+// decodable, no data URL, one name twice, "Logo" beside "logo"): only the
+// good one is written and listed, and the build succeeds.
+TEST(ImageAssets, BadPicturesWriteNothing) {
+  Sandbox box("image refused");
+  Prepare(box, ReadFile(DataDir() / "pages/image_refused/project.qvl"));
+  const RunResult result = box.Run({"-b", "app.qvl"});
+  EXPECT_EQ(0, result.status) << result.out;
+  const std::vector<std::string> written =
+      kWritesAssets ? std::vector<std::string>{"home-logo.png", "sample.jpg"}
+                    : std::vector<std::string>{"sample.jpg"};
+  EXPECT_EQ(written, ListFolder(box / "src/assets/images"));
+  EXPECT_EQ(kWritesAssets ? 1u : 0u, Count(result.out, "Invalid stream operation\r\n")) << result.out;
+  EXPECT_EQ(kWritesAssets ? 1u : 0u, Count(Package(box), "- assets/images/home-")) << Package(box);
+}
+
+// The modification times of Folder and of every file and folder below it,
+// by path.
+std::map<std::string, fs::file_time_type> Times(const fs::path& folder) {
+  std::map<std::string, fs::file_time_type> times{{folder.generic_string(), fs::last_write_time(folder)}};
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    times[entry.path().generic_string()] = fs::last_write_time(entry.path());
+  return times;
+}
+
+// A rebuild with nothing changed leaves every file and folder in src as it
+// was: pubspec.yaml is written only when its bytes change, and so is every
+// picture (file watchers such as "flutter run" see nothing).
+TEST(ImageAssets, UnchangedRebuildTouchesNothing) {
+  Sandbox box("image unchanged rebuild");
+  Prepare(box, Project());
+  ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+  // Times a day back, so that a write in the same clock tick still shows.
+  const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(24);
+  for (const auto& [path, time] : Times(box / "src")) fs::last_write_time(path, old_time);
+  const auto before = Times(box / "src");
+  ASSERT_EQ(kWritesAssets ? 1u : 0u, before.count((box / "src/assets/images/home-logo.png").generic_string()));
+
+  const RunResult result = box.Run({"-b", "app.qvl"});
+  EXPECT_EQ(0, result.status) << result.out;
+  const auto after = Times(box / "src");
+  for (const auto& [path, time] : after) {
+    const auto was = before.find(path);
+    EXPECT_TRUE(was != before.end() && was->second == time) << "made or touched: " << path;
+  }
+  EXPECT_EQ(before.size(), after.size());
 }
 
 // Without the name check these components would write outside.png into the

@@ -10,6 +10,7 @@
 #include "emitter_harness.h"
 #include "generator/generator.h"
 #include "generator/json.h"
+#include "generator/text.h"
 #include "platform/features.h"
 #include "text_compare.h"
 
@@ -53,11 +54,10 @@ struct DecodeCase {
   std::string error;
 };
 
-TEST(Base64Decode, FollowsTheFixedLengthRules) {
+TEST(Base64Decode, GivesTheStandardBytes) {
   const std::string kilo = Sample(1000);
-  // 1022 alphabet characters and their "==" fill the first block exactly;
-  // the line ends after them make a second block without "=", so the last
-  // partial group adds no byte to the length fixed in advance.
+  // 1022 alphabet characters and their "==" fill the first block of 1024
+  // characters exactly, line ends follow.
   const std::string edge = Sample(766);
   const std::vector<DecodeCase> cases = {
       {"padded", "QUJDREVGRw==", "ABCDEFG", ""},
@@ -66,19 +66,21 @@ TEST(Base64Decode, FollowsTheFixedLengthRules) {
       {"unpadded, two over", "QUJDREU", "ABCDE", ""},
       {"line breaks and blanks", "QUJD\r\nRE VG\n Rw==", "ABCDEFG", ""},
       {"other characters skipped", "QU-JD_RE.VG", "ABCDEF", ""},
-      // Unpadded with a skipped character: the length counts whole groups only.
-      {"break inside an unpadded text", "QUJD\nREU", "ABC", ""},
+      {"break inside an unpadded text", "QUJD\nREU", "ABCDE", ""},
+      {"unpadded, then a line end", "QUJDREU\n", "ABCDE", ""},
+      {"three characters and a line end", "QUI\n", "AB", ""},
       {"text after the padding", "QQ==QUJD", "A", ""},
+      {"a long text after the padding", "QQ==" + std::string(1020, 'A') + "QUJD", "A", ""},
+      {"pad in the middle of a group", "QUJDR=VG", "ABC", ""},
+      {"lone last character", "QUJDR", "ABC", ""},
       {"every byte value", Encode(Sample(256)), Sample(256), ""},
       {"longer than a block", Encode(kilo), kilo, ""},
       {"longer than a block, wrapped", Wrap(Encode(kilo), 76), kilo, ""},
-      {"padding ending the first block", Encode(edge) + "\r\n\r\n", edge.substr(0, 765), ""},
+      {"padding ending the first block, then line ends", Encode(edge) + "\r\n\r\n", edge, ""},
       {"one character", "Q", "", "Invalid stream operation"},
       {"empty", "", "", "Invalid stream operation"},
-      {"no alphabet character", "\r\n-_", "", "Invalid stream operation"},
-      {"three characters and a line end", "QUI\n", "", "Invalid stream operation"},
-      {"data end before the length", "QQ==" + std::string(1020, 'A') + "QUJD", "",
-       "Stream read error"},
+      {"no alphabet character", "\r\n-_!!!!", "", "Invalid stream operation"},
+      {"padding first", "=QUJD", "", "Invalid stream operation"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,15 +102,14 @@ TEST(Base64ToFile, WritesTheFileOrSaysWhyNot) {
   struct Case {
     std::string name, text;
     bool failing;  // the store refuses the file
-    bool result;
+    PictureFile result;
     std::string printed;
   };
   const std::vector<Case> cases = {
-      {"decoded", "QUJD", false, true, ""},
-      {"blank", " \r\n\t ", false, false, ""},
-      {"no bytes", "Q", false, false, "Invalid stream operation\r\n"},
-      {"data short", "QQ==" + std::string(1020, 'A') + "QUJD", false, false, "Stream read error\r\n"},
-      {"file refused", "QUJD", true, false,
+      {"decoded", "QUJD", false, PictureFile::kWritten, ""},
+      {"blank", " \r\n\t ", false, PictureFile::kNoBytes, ""},
+      {"no bytes", "Q", false, PictureFile::kNoBytes, "Invalid stream operation\r\n"},
+      {"file refused", "QUJD", true, PictureFile::kNotCreated,
        "Unable to create file \"out/a.png\": No space left on device\r\n"},
   };
   for (const auto& c : cases) {
@@ -116,10 +117,10 @@ TEST(Base64ToFile, WritesTheFileOrSaysWhyNot) {
     MemoryStore store;
     if (c.failing) store.Failing.insert("out/a.png");
     ::testing::internal::CaptureStdout();
-    const bool result = Base64ToFile(c.text, "out/a.png", store);
+    const PictureFile result = Base64ToFile(c.text, "out/a.png", store);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.printed);
     EXPECT_EQ(result, c.result);
-    if (c.result) {
+    if (c.result == PictureFile::kWritten) {
       EXPECT_EQ(store.Files["out/a.png"], "ABC");
     } else {
       EXPECT_EQ(store.Files.count("out/a.png"), 0u);
@@ -159,29 +160,17 @@ TEST(AddAssetToYaml, InsertsAboveTheFirstAnchor) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    MemoryStore store;
-    store.Files["src/pubspec.yaml"] = c.before;
-    for (const auto& asset : c.assets) EXPECT_TRUE(AddAssetToYaml(asset, "src/pubspec.yaml", store));
-    EXPECT_SAME_TEXT(Crlf(c.after), store.Files["src/pubspec.yaml"]);
+    std::string yaml = c.before;
+    for (const auto& asset : c.assets) yaml = AddAssetToYaml(asset, yaml);
+    EXPECT_SAME_TEXT(Crlf(c.after), yaml);
   }
 }
 
-TEST(AddAssetToYaml, RaisesWhenTheFileCannotBeReadOrWritten) {
-  MemoryStore store;
-  EXPECT_THROW(AddAssetToYaml("assets/images/a.png", "src/pubspec.yaml", store), std::exception);
-  store.Files["src/pubspec.yaml"] = "- assets/images/sample.jpg\r\n";
-  store.Failing.insert("src/pubspec.yaml");
-  EXPECT_THROW(AddAssetToYaml("assets/images/a.png", "src/pubspec.yaml", store), std::exception);
-  EXPECT_EQ(store.Files["src/pubspec.yaml"], "- assets/images/sample.jpg\r\n");
-}
-
-// An image component with the given "isOnline" and "image" values (JSON
-// text), the other keys complete unless Without names one to leave out.
+// The golden network picture with another "name", "isOnline" (JSON text)
+// and "image"; Without names a key to leave out.
 std::string Component(const std::string& image, const std::string& name = "logo",
                       const std::string& online = "false", const std::string& without = "") {
-  Json c = ParseJson(R"({"type": "image", "name": "", "isOnline": false, "image": "",
-      "padding": "4", "hide": false, "align": "center", "width": "64", "height": 64,
-      "fit": "cover"})");
+  Json c = ParseJson(CaseFile("image_network", "component.json"));
   c["name"] = name;
   c["isOnline"] = ParseJson(online);
   c["image"] = image;
@@ -189,32 +178,63 @@ std::string Component(const std::string& image, const std::string& name = "logo"
   return WriteJson(c);
 }
 
-const char* const kYaml = "  assets:\r\n      - assets/images/sample.jpg\r\n";
-
-// The props block of the component above with the given image line value.
-std::string Props(const std::string& name, const std::string& image, const std::string& online) {
-  return Crlf("    /* begin " + name + " */\n" +
-              "    ImageProp " + name + " = new ImageProp(\n" +
-              "        padding: '4',\n"
-              "        hide: false,\n"
-              "        align: 'center',\n"
-              "        width: '64',\n"
-              "        height: '64',\n"
-              "        isOnline: " + online + ",\n"
-              "        fit: 'cover',\n"
-              "        image: " + image + ",\n"
-              "    );\n" +
-              "    /* end " + name + " */\n");
+// Block with Value in place of what follows Key on Key's row.
+std::string WithRow(std::string block, const std::string& key, const std::string& value) {
+  const size_t at = block.find(key) + key.size();
+  block.replace(at, block.find("\r\n", at) - at, value);
+  return block;
 }
 
+// The golden case's props block for the component above.
+std::string Props(const std::string& name, const std::string& image, const std::string& online) {
+  std::string block = CaseFile("image_network", "define_vars.txt");
+  block = WithRow(block, "isOnline: ", online + ",");
+  block = WithRow(block, "image: ", image + ",");
+  return StrReplace(" photo ", " " + name + " ", block);
+}
+
+const char* const kYaml = "  assets:\r\n      - assets/images/sample.jpg\r\n";
+
+// A build in memory: components rendered in turn by one generator, and
+// pubspec.yaml written as the end of a build writes it.
+struct MemoryBuild {
+  MemoryBuild() { store.Files["src/pubspec.yaml"] = kYaml; }
+  Outputs Add(const std::string& component) { return Render(generator, component); }
+  void End() {
+    std::string why;
+    EXPECT_TRUE(generator.SavePackage(why)) << why;
+  }
+  MemoryStore store;
+  TGenerator generator{"", "src/", ProjectType{}, "{}", store};
+};
+
+// What the end of the build writes when the pictures of Assets were listed.
+std::string Listed(const std::vector<std::string>& assets) {
+  std::string yaml = "  assets:\r\n";
+  for (const auto& asset : assets) yaml += "      - " + asset + "\r\n";
+  return yaml + "      - assets/images/sample.jpg\r\n";
+}
+
+// "isOnline" is read as a flag before anything else in both feature sets.
+TEST(ImageFlag, UnreadableFlagFailsBeforeAnyFile) {
+  for (const char* online : {"null", "\"maybe\"", "\"yes\"", "[]"}) {
+    SCOPED_TRACE(online);
+    MemoryBuild b;
+    const Outputs o = b.Add(Component("data:image/png;base64,QUJD", "logo", online));
+    b.End();
+    EXPECT_TRUE(testing::IsFailureComment(o.widget)) << o.widget;
+    EXPECT_EQ(b.store.Files.size(), 1u);
+    EXPECT_EQ(b.store.Files["src/pubspec.yaml"], kYaml);
+    EXPECT_EQ(o.define_vars + o.last_define, "");
+  }
+}
 
 class EmbeddedImage : public ::testing::Test {
  protected:
   void SetUp() override {
     if (kMacOS) GTEST_SKIP() << "the macOS feature set writes no image file";
-    store.Files["src/pubspec.yaml"] = kYaml;
   }
-  MemoryStore store;
+  MemoryBuild build;
 };
 
 // The extension and the payload are cut from the data URL by bytes: the
@@ -229,23 +249,18 @@ TEST_F(EmbeddedImage, CutsExtensionAndPayload) {
       {"data:image/jpeg;base64,QUJD", "-logo.jpeg", "ABC"},
       {"data:image/svg+xml;base64,QUJD", "-logo.svg+xml", "ABC"},
       {"data:text/plain;base64,QUJD", "-logo.lain", "ABC"},
-      {"data:image/;base64,QUJD", "-logo.", "ABC"},
-      {"data:image/png,QUJD", "-logo.", "ABC"},
-      {"QUJD", "-logo.", "ABC"},
-      {"QU;JD", "-logo.", "ABC"},
       {"data:image/gif;base64,QUJD,REVG", "-logo.gif", "ABCDEF"},
-      {"data:image/png;base64,\r\nQUJD\r\nREVG\r\n", "-logo.png", "ABCDEF"},
+      {"data:image/png;base64,\r\nQUJD\r\nREU", "-logo.png", "ABCDE"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.image);
-    MemoryStore files;
-    files.Files["src/pubspec.yaml"] = kYaml;
-    const Outputs o = Render(Component(c.image), files);
+    MemoryBuild b;
+    const Outputs o = b.Add(Component(c.image));
+    b.End();
     const std::string asset = "assets/images/" + c.file;
-    EXPECT_EQ(files.Files.size(), 2u);
-    EXPECT_EQ(files.Files["src/" + asset], c.bytes);
-    EXPECT_EQ(files.Files["src/pubspec.yaml"],
-              "  assets:\r\n      - " + asset + "\r\n      - assets/images/sample.jpg\r\n");
+    EXPECT_EQ(b.store.Files.size(), 2u);
+    EXPECT_EQ(b.store.Files["src/" + asset], c.bytes);
+    EXPECT_EQ(b.store.Files["src/pubspec.yaml"], Listed({asset}));
     EXPECT_SAME_TEXT(Props("logo", "'" + asset + "'", "false"), o.define_vars);
     EXPECT_EQ(o.last_define, "    logo.context = context;\r\n");
     EXPECT_NE(o.widget.find("? Image.asset("), std::string::npos) << o.widget;
@@ -264,34 +279,22 @@ TEST_F(EmbeddedImage, FlagFormsChooseTheBranch) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.online);
-    MemoryStore files;
-    files.Files["src/pubspec.yaml"] = kYaml;
-    const Outputs o = Render(Component("data:image/png;base64,QUJD", "logo", c.online), files);
-    EXPECT_EQ(files.Files.count("src/assets/images/-logo.png"), c.embedded ? 1u : 0u);
-    EXPECT_EQ(files.Files["src/pubspec.yaml"] == kYaml, !c.embedded);
+    MemoryBuild b;
+    const Outputs o = b.Add(Component("data:image/png;base64,QUJD", "logo", c.online));
+    b.End();
+    EXPECT_EQ(b.store.Files.count("src/assets/images/-logo.png"), c.embedded ? 1u : 0u);
+    EXPECT_EQ(b.store.Files["src/pubspec.yaml"] == kYaml, !c.embedded);
     const std::string image = c.embedded ? "'assets/images/-logo.png'" : "'data:image/png;base64,QUJD'";
     EXPECT_SAME_TEXT(Props("logo", image, c.low), o.define_vars);
   }
 }
 
 TEST_F(EmbeddedImage, NetworkImageTouchesNoFile) {
-  const Outputs o = Render(Component("https://x.org/a.png?a=1&b='2'", "web", "true"), store);
-  EXPECT_EQ(store.Files.size(), 1u);
-  EXPECT_EQ(store.Files["src/pubspec.yaml"], kYaml);
+  const Outputs o = build.Add(Component("https://x.org/a.png?a=1&b='2'", "web", "true"));
+  build.End();
+  EXPECT_EQ(build.store.Files.size(), 1u);
+  EXPECT_EQ(build.store.Files["src/pubspec.yaml"], kYaml);
   EXPECT_SAME_TEXT(Props("web", "'https://x.org/a.png?a=1&b=\\'2\\''", "true"), o.define_vars);
-}
-
-TEST_F(EmbeddedImage, UnreadableFlagFailsBeforeAnyFile) {
-  for (const char* online : {"null", "\"maybe\"", "[]"}) {
-    SCOPED_TRACE(online);
-    MemoryStore files;
-    files.Files["src/pubspec.yaml"] = kYaml;
-    const Outputs o = Render(Component("data:image/png;base64,QUJD", "logo", online), files);
-    EXPECT_TRUE(testing::IsFailureComment(o.widget)) << o.widget;
-    EXPECT_EQ(files.Files.size(), 1u);
-    EXPECT_EQ(files.Files["src/pubspec.yaml"], kYaml);
-    EXPECT_EQ(o.define_vars + o.last_define, "");
-  }
 }
 
 // A key after "image" that fails leaves the file and the asset line, and
@@ -299,107 +302,138 @@ TEST_F(EmbeddedImage, UnreadableFlagFailsBeforeAnyFile) {
 TEST_F(EmbeddedImage, LaterFailureKeepsFileAndLine) {
   for (const char* key : {"padding", "hide", "align", "width", "height", "fit"}) {
     SCOPED_TRACE(key);
-    MemoryStore files;
-    files.Files["src/pubspec.yaml"] = kYaml;
-    const Outputs o = Render(Component("data:image/png;base64,QUJD", "logo", "false", key), files);
+    MemoryBuild b;
+    const Outputs o = b.Add(Component("data:image/png;base64,QUJD", "logo", "false", key));
+    b.End();
     EXPECT_TRUE(testing::IsFailureComment(o.widget)) << o.widget;
-    EXPECT_EQ(files.Files["src/assets/images/-logo.png"], "ABC");
-    EXPECT_NE(files.Files["src/pubspec.yaml"].find("- assets/images/-logo.png\r\n"), std::string::npos);
+    EXPECT_EQ(b.store.Files["src/assets/images/-logo.png"], "ABC");
+    EXPECT_EQ(b.store.Files["src/pubspec.yaml"], Listed({"assets/images/-logo.png"}));
     EXPECT_EQ(o.define_vars + o.last_define, "");
   }
 }
 
-TEST_F(EmbeddedImage, MissingPubspecFailsAfterTheFile) {
-  store.Files.erase("src/pubspec.yaml");
-  const Outputs o = Render(Component("data:image/png;base64,QUJD"), store);
-  EXPECT_TRUE(testing::IsFailureComment(o.widget)) << o.widget;
-  EXPECT_EQ(store.Files["src/assets/images/-logo.png"], "ABC");
-  EXPECT_EQ(store.Files.count("src/pubspec.yaml"), 0u);
-  EXPECT_EQ(o.define_vars + o.last_define, "");
-}
-
-// A file that cannot be written, or a payload without bytes, is reported;
-// the asset line and the props block are made all the same.
-TEST_F(EmbeddedImage, UnwrittenFileStillListed) {
-  struct Case {
-    std::string image;
-    bool failing;
-    std::string printed;
-  };
-  const std::vector<Case> cases = {
-      {"data:image/png;base64,QUJD", true,
-       "Unable to create file \"src/assets/images/-logo.png\": No space left on device\r\n"},
-      {"data:image/png;base64,Q", false, "Invalid stream operation\r\n"},
-      {"", false, ""},
-      {"data:image/png;base64,", false, ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.image);
-    MemoryStore files;
-    files.Files["src/pubspec.yaml"] = kYaml;
-    if (c.failing) files.Failing.insert("src/assets/images/-logo.png");
-    ::testing::internal::CaptureStdout();
-    const Outputs o = Render(Component(c.image), files);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.printed);
-    EXPECT_EQ(files.Files.size(), 1u);
-    const std::string asset = c.image.empty() ? "assets/images/-logo." : "assets/images/-logo.png";
-    EXPECT_NE(files.Files["src/pubspec.yaml"].find("      - " + asset + "\r\n"), std::string::npos);
-    EXPECT_SAME_TEXT(Props("logo", "'" + asset + "'", "false"), o.define_vars);
+// Without a text handed over and without a readable pubspec.yaml, every
+// picture fails after its file.
+TEST_F(EmbeddedImage, UnreadablePubspecFailsEachPicture) {
+  build.store.Files.erase("src/pubspec.yaml");
+  for (const char* name : {"a", "b"}) {
+    const Outputs o = build.Add(Component("data:image/png;base64,QUJD", name));
+    EXPECT_TRUE(testing::IsFailureComment(o.widget)) << o.widget;
+    EXPECT_EQ(build.store.Files[std::string("src/assets/images/-") + name + ".png"], "ABC");
   }
+  build.End();
+  EXPECT_EQ(build.store.Files.count("src/pubspec.yaml"), 0u);
+  EXPECT_EQ(build.generator.DefineVarsText() + build.generator.LastDefineText(), "");
 }
 
-TEST_F(EmbeddedImage, SameNameTwiceWritesOneFileAndTwoLines) {
-  TGenerator g("", "src/", ProjectType{}, "{}", store);
-  g.GetComponent(ParseJson(Component("data:image/png;base64,QUJD")));
-  g.GetComponent(ParseJson(Component("data:image/png;base64,REVG")));
-  EXPECT_EQ(store.Files["src/assets/images/-logo.png"], "DEF");
-  EXPECT_EQ(store.Files["src/pubspec.yaml"],
-            "  assets:\r\n      - assets/images/-logo.png\r\n      - assets/images/-logo.png\r\n"
-            "      - assets/images/sample.jpg\r\n");
+// The text handed over is what the pictures add to; pubspec.yaml is
+// written only at the end, once.
+TEST_F(EmbeddedImage, PubspecIsAssembledInMemory) {
+  build.store.Files["src/pubspec.yaml"] = "as an earlier build left it\r\n";
+  build.generator.StartPackage("  assets:\n      - assets/images/sample.jpg\n");
+  build.Add(Component("data:image/png;base64,QUJD", "a"));
+  build.Add(Component("data:image/png;base64,QUJD", "b"));
+  EXPECT_EQ(build.store.Files["src/pubspec.yaml"], "as an earlier build left it\r\n");
+  build.End();
+  EXPECT_EQ(build.store.Files["src/pubspec.yaml"], Listed({"assets/images/-a.png", "assets/images/-b.png"}));
 }
 
-// A file name that would leave assets/images (or name no file) fails the
-// component before any file or pubspec work.
-TEST_F(EmbeddedImage, UnsafeFileNameWritesNothing) {
+TEST_F(EmbeddedImage, PubspecThatCannotBeWrittenSaysWhy) {
+  build.generator.StartPackage(kYaml);
+  build.store.Failing.insert("src/pubspec.yaml");
+  std::string why;
+  EXPECT_FALSE(build.generator.SavePackage(why));
+  EXPECT_EQ(why, "No space left on device");
+  EXPECT_EQ(build.store.Files["src/pubspec.yaml"], kYaml);
+}
+
+// A picture that is not written (no extension, a name that would leave
+// assets/images, a payload without bytes, a file the file system refuses)
+// fails its component and gets no asset line; only the refused file fails
+// the build as well.
+TEST_F(EmbeddedImage, RefusedPictureIsNotListed) {
   struct Case {
     std::string name, image;
+    bool failing;  // the store refuses the file
+    std::string printed;
   };
+  const std::string refused =
+      "Unable to create file \"src/assets/images/-logo.png\": No space left on device\r\n";
   const std::vector<Case> cases = {
-      {"logo", "data:image/../../x;base64,QUJD"},
-      {"logo", "data:image/a\\b;base64,QUJD"},
-      {"logo", "data:image/c:x;base64,QUJD"},
-      {"logo", "data:image/p\nng;base64,QUJD"},
-      {"../logo", "data:image/png;base64,QUJD"},
-      {"a\\logo", "data:image/png;base64,QUJD"},
-      {"C:logo", "data:image/png;base64,QUJD"},
-      {"lo\tgo", "data:image/png;base64,QUJD"},
+      {"logo", "data:image/;base64,QUJD", false, ""},
+      {"logo", "data:image/png,QUJD", false, ""},
+      {"logo", "images/photo.png", false, ""},
+      {"logo", "QU;JD", false, ""},
+      {"logo", "", false, ""},
+      {"logo", "data:image/../../x;base64,QUJD", false, ""},
+      {"logo", "data:image/a\\b;base64,QUJD", false, ""},
+      {"logo", "data:image/c:x;base64,QUJD", false, ""},
+      {"logo", "data:image/p\nng;base64,QUJD", false, ""},
+      {"../logo", "data:image/png;base64,QUJD", false, ""},
+      {"a\\logo", "data:image/png;base64,QUJD", false, ""},
+      {"C:logo", "data:image/png;base64,QUJD", false, ""},
+      {"lo\tgo", "data:image/png;base64,QUJD", false, ""},
+      {"logo", "data:image/png;base64,", false, ""},
+      {"logo", "data:image/png;base64,\r\n", false, ""},
+      {"logo", "data:image/png;base64,!!!!", false, "Invalid stream operation\r\n"},
+      {"logo", "data:image/png;base64,Q", false, "Invalid stream operation\r\n"},
+      {"logo", "data:image/png;base64,QUJD", true, refused},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name + " " + c.image);
-    MemoryStore files;
-    files.Files["src/pubspec.yaml"] = kYaml;
+    MemoryBuild b;
+    if (c.failing) b.store.Failing.insert("src/assets/images/-logo.png");
     ::testing::internal::CaptureStdout();
-    const Outputs o = Render(Component(c.image, c.name), files);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    const Outputs o = b.Add(Component(c.image, c.name));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.printed);
+    b.End();
     EXPECT_TRUE(testing::IsFailureComment(o.widget)) << o.widget;
-    EXPECT_EQ(files.Files.size(), 1u);
-    EXPECT_EQ(files.Files["src/pubspec.yaml"], kYaml);
+    EXPECT_EQ(b.store.Files.size(), 1u);
+    EXPECT_EQ(b.store.Files["src/pubspec.yaml"], kYaml);
     EXPECT_EQ(o.define_vars + o.last_define, "");
+    EXPECT_EQ(b.generator.PictureNotCreated(), c.failing);
+  }
+}
+
+// Two pictures on one file name, in any letter case: the first one stays
+// and the second fails. A picture that wrote nothing does not hold its name.
+TEST_F(EmbeddedImage, OneFileNameOnePicture) {
+  struct Case {
+    std::string first, first_image, second;
+    std::string kept;  // the file that stays, and its bytes
+    bool second_fails;
+  };
+  const std::vector<Case> cases = {
+      {"logo", "QUJD", "logo", "-logo.png", true},
+      {"Logo", "QUJD", "logo", "-Logo.png", true},
+      {"logo", "!!!!", "logo", "-logo.png", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first + " " + c.first_image + " " + c.second);
+    MemoryBuild b;
+    ::testing::internal::CaptureStdout();
+    b.Add(Component("data:image/png;base64," + c.first_image, c.first));
+    const Outputs o = b.Add(Component("data:image/png;base64,REVG", c.second));
+    ::testing::internal::GetCapturedStdout();
+    b.End();
+    EXPECT_EQ(testing::IsFailureComment(o.widget), c.second_fails) << o.widget;
+    EXPECT_EQ(b.store.Files.size(), 2u);
+    EXPECT_EQ(b.store.Files["src/assets/images/" + c.kept], c.second_fails ? "ABC" : "DEF");
+    EXPECT_EQ(b.store.Files["src/pubspec.yaml"], Listed({"assets/images/" + c.kept}));
   }
 }
 
 // The macOS feature set keeps the data URL in the props and writes nothing.
 TEST(MacImage, WritesNoFile) {
   if (!kMacOS) GTEST_SKIP() << "macOS feature set only";
-  MemoryStore store;
-  store.Files["src/pubspec.yaml"] = kYaml;
-  // No branch is chosen, so "isOnline" needs only a text form.
-  const std::pair<const char*, const char*> cases[] = {{"false", "false"}, {"\"Maybe\"", "maybe"}};
+  const std::pair<const char*, const char*> cases[] = {{"false", "false"}, {"\"TRUE\"", "true"}};
   for (const auto& [online, low] : cases) {
     SCOPED_TRACE(online);
-    const Outputs o = Render(Component("data:image/png;base64,QUJD", "logo", online), store);
-    EXPECT_EQ(store.Files.size(), 1u);
-    EXPECT_EQ(store.Files["src/pubspec.yaml"], kYaml);
+    MemoryBuild b;
+    const Outputs o = b.Add(Component("data:image/png;base64,QUJD", "logo", online));
+    b.End();
+    EXPECT_EQ(b.store.Files.size(), 1u);
+    EXPECT_EQ(b.store.Files["src/pubspec.yaml"], kYaml);
     EXPECT_SAME_TEXT(Props("logo", "'data:image/png;base64,QUJD'", low), o.define_vars);
   }
 }

@@ -15,11 +15,15 @@ std::string ReadGolden(const std::string& path) {
 
 Outputs Render(const std::string& component_json, FileStore& Files) {
   TGenerator g("", "src/", ProjectType{}, "{}", Files);
+  return Render(g, component_json);
+}
+
+Outputs Render(TGenerator& G, const std::string& component_json) {
   Outputs o;
-  o.widget = g.GetComponent(ParseJson(component_json));
-  o.define_vars = g.DefineVarsText();
-  o.init_vars = g.InitVarsText();
-  o.last_define = g.LastDefineText();
+  o.widget = G.GetComponent(ParseJson(component_json));
+  o.define_vars = G.DefineVarsText();
+  o.init_vars = G.InitVarsText();
+  o.last_define = G.LastDefineText();
   return o;
 }
 

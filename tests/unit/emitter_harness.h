@@ -28,6 +28,9 @@ struct Outputs {
 // project source folder is "src/" in Files.
 Outputs Render(const std::string& component_json, FileStore& Files);
 Outputs Render(const std::string& component_json);
+// Renders the component through G, after what G rendered before; the
+// accumulators hold everything since then.
+Outputs Render(TGenerator& G, const std::string& component_json);
 
 // Expects the four texts, naming the one that differs.
 void ExpectOutputs(const Outputs& expected, const Outputs& actual);

@@ -44,18 +44,6 @@ class _HomeState extends State<Home> {
         image: 'https://example.com/pic.png?size=2&name=Bob\'s',
     );
     /* end web */
-    /* begin empty */
-    ImageProp empty = new ImageProp(
-        padding: '4',
-        hide: false,
-        align: 'center',
-        width: '64',
-        height: '64',
-        isOnline: false,
-        fit: 'cover',
-        image: 'assets/images/home-empty.gif',
-    );
-    /* end empty */
 
 
   @override
@@ -64,7 +52,6 @@ class _HomeState extends State<Home> {
     logo.context = context;
     banner.context = context;
     web.context = context;
-    empty.context = context;
 
     return Scaffold(
       appBar: 
@@ -147,29 +134,7 @@ class _HomeState extends State<Home> {
 
                 /** error: '{ "type" : "image", "name" : "../evil", "isOnline" : false, "image" : "data:image/png;base64,QUJD", "padding" : "4", "hide" : false, "align" : "center", "width" : "64", "height" : 64, "fit" : "cover" }' **/
                 /** error: '{ "type" : "image", "name" : "sneaky", "isOnline" : false, "image" : "data:image/..\\\\..\\\\x;base64,QUJD", "padding" : "4", "hide" : false, "align" : "center", "width" : "64", "height" : 64, "fit" : "cover" }' **/
-                /*begin-empty*/ 
-        Offstage(
-            offstage: empty.hide,
-            child: Container(
-                alignment: empty.getAlign(),
-                padding: empty.getPadding(),
-                child: !empty.isOnline
-                    ? Image.asset(
-                        empty.image,
-                        width: empty.getWidth(),
-                        height: empty.getHeight(),
-                        fit: empty.getFit(),
-                    )
-                    : Image.network(
-                        empty.image,
-                        width: empty.getWidth(),
-                        height: empty.getHeight(),
-                        fit: empty.getFit(),
-                ),
-            ),
-        ),
-        /*end-empty*/
-
+                /** error: '{ "type" : "image", "name" : "empty", "isOnline" : "FALSE", "image" : "data:image/gif;base64,Q", "padding" : "4", "hide" : false, "align" : "center", "width" : "64", "height" : 64, "fit" : "cover" }' **/
                 
             ],
             ),
