@@ -158,7 +158,9 @@ struct SrcState {
 void PrintTo(const SrcState& c, std::ostream* os) { *os << c.title; }
 
 void Prepare(const Sandbox& box, const SrcState& c) {
-  if (c.built_before) ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+  if (c.built_before) {
+    ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+  }
   fs::create_directories(box / "src");
   for (const auto& name : c.remove) fs::remove(box / "src" / name);
   for (const auto& name : c.write) {
@@ -464,11 +466,18 @@ std::string ShellWord(const std::string& word) {
 // Out. Returns the exit status.
 int RunInShell(const Sandbox& box, const std::vector<std::string>& prefix,
                const std::vector<std::string>& args, const std::string& out) {
-  std::string command = "cd " + ShellWord(box.Root().string()) + " &&";
-  for (const auto& word : prefix) command += " " + ShellWord(word);
-  command += " " + ShellWord(InstalledTool(box).string());
-  for (const auto& word : args) command += " " + ShellWord(word);
-  command += " >" + ShellWord(out) + " 2>&1";
+  std::vector<std::string> words = {"cd", box.Root().string(), "&&"};
+  std::string command;
+  for (const auto& word : prefix) words.push_back(word);
+  words.push_back(InstalledTool(box).string());
+  for (const auto& word : args) words.push_back(word);
+  for (const auto& word : words) {
+    command += word == "&&" ? word : ShellWord(word);
+    command += ' ';
+  }
+  command += '>';
+  command += ShellWord(out);
+  command += " 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
