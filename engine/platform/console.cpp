@@ -29,7 +29,6 @@ void Init() {
              platform::EnvValue("NO_COLOR").empty();
 }
 
-
 void SetColor(int foreground) {
   Init();
   g_fg = foreground;
