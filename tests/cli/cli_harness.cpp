@@ -250,7 +250,7 @@ std::string Sandbox::Golden(const fs::path& rel) const {
 
 void ExpectConsole(const Sandbox& box, const RunResult& result, const fs::path& rel, int status) {
   EXPECT_TRUE(::quorvel::testing::SameText(box.Golden(rel), result.out))
-      << "console text against " << Utf8(rel);
+      << "console text against " << Utf8(rel) << "; standard error:\n" << result.err;
   EXPECT_EQ(status, result.status) << "exit status; console text was:\n" << result.out;
   if (Tool().runner.empty()) {
     EXPECT_EQ("", result.err) << "the tool wrote to standard error";
