@@ -29,8 +29,26 @@ echo "== Windows: tests of the cross build under wine"
 ctest --test-dir "$win_build" --output-on-failure --no-tests=error || result=1
 
 echo "== Windows: end-to-end tests against quorvel.exe under wine"
-QUORVEL_EXE="$(realpath "$win_build/quorvel.exe")" QUORVEL_RUNNER="$runner" \
-  "$native_build/tests/cli_tests" --gtest_brief=1 || result=1
+# Now and then (a few runs in a hundred of the suite, on a loaded machine) a
+# program started under wine ends at once with status 1, having written and
+# done nothing, whichever test it is; the native and sanitizer runs of the
+# same tests never show it. The tests that failed run once more, alone: a
+# fault of the tool fails again and fails the run; the names of tests that
+# passed only the second time are printed.
+cli_log="$win_build/cli_tests.log"
+e2e() {
+  QUORVEL_EXE="$(realpath "$win_build/quorvel.exe")" QUORVEL_RUNNER="$runner" \
+    "$native_build/tests/cli_tests" --gtest_brief=1 "$@"
+}
+if ! e2e 2>&1 | tee "$cli_log"; then
+  failed=$(sed -n 's/^\[  FAILED  \] \([^ ,]*\.[^ ,]*\).*/\1/p' "$cli_log" | sort -u | paste -sd: -)
+  if [ -z "$failed" ]; then
+    result=1
+  else
+    echo "== Windows: once more, the end-to-end tests that failed: $failed"
+    e2e --gtest_filter="$failed" || result=1
+  fi
+fi
 
 echo "== Windows: quorvel.exe held against the native build"
 tests/windows/smoke.sh "$native_build/quorvel" "$win_build/quorvel.exe" || result=1
