@@ -47,9 +47,20 @@ std::string Payload(const std::string& Image) {
 // The asset's file name comes from the page, the component and the data URL;
 // a delimiter or a control character in it would put the file somewhere
 // else than assets/images (or nowhere), so such a name fails the component.
+// So does a "#": YAML reads " #" in the asset line as the start of a
+// comment, and a web build reads "#" in the asset's URL as a fragment, so
+// Flutter would look for another file.
 void CheckAssetName(const std::string& FileName) {
-  if (!IsPlainFileName(FileName))
+  if (!IsPlainFileName(FileName) || FileName.find('#') != std::string::npos)
     throw QuorvelError("EInOutError", "Invalid image file name: " + FileName);
+}
+
+// Where the anchor line starts in Yaml, its letters compared without case;
+// npos without one.
+size_t FindAnchor(const std::string& Yaml) {
+  const auto at = std::search(Yaml.begin(), Yaml.end(), kAnchor.begin(), kAnchor.end(),
+                              [](char a, char b) { return LowChar(a) == b; });
+  return at == Yaml.end() ? std::string::npos : static_cast<size_t>(at - Yaml.begin());
 }
 
 }  // namespace
@@ -112,22 +123,38 @@ PictureFile Base64ToFile(const std::string& ABase64, const std::string& SavePath
 
 std::string AddAssetToYaml(const std::string& Asset, const std::string& Yaml) {
   std::string text = TextFromBytes(Yaml);
-  const size_t at = Low(text).find(Low(kAnchor));
+  const size_t at = FindAnchor(text);
   if (at != std::string::npos)
     text.replace(at, kAnchor.size(), "- " + Asset + EOL + "      " + kAnchor);
   return NormalizeLines(text);
 }
 
-void TGenerator::StartPackage(std::string Bytes) { PackageText = std::move(Bytes); }
+void TGenerator::StartPackage(std::string Bytes) {
+  PackageText = std::move(Bytes);
+  PackageIsText = false;
+}
 
-std::string& TGenerator::Package() {
+std::string* TGenerator::PackageIfReadable() {
   if (!PackageText) {
-    const std::string Yaml = DstPath + "pubspec.yaml";
     std::string Bytes;
-    if (!Files.Read(Yaml, Bytes)) throw QuorvelError("EFOpenError", "Cannot open file \"" + Yaml + "\"");
+    if (!Files.Read(DstPath + "pubspec.yaml", Bytes)) return nullptr;
     PackageText = std::move(Bytes);
   }
-  return *PackageText;
+  // The first picture reads the text as lines (the text written back is
+  // made of lines anyway), so the anchor is looked for in UTF-8 whatever
+  // the file's encoding.
+  if (!PackageIsText) {
+    *PackageText = TextFromBytes(std::move(*PackageText));
+    PackageIsText = true;
+  }
+  return &*PackageText;
+}
+
+std::string& TGenerator::Package() {
+  std::string* Yaml = PackageIfReadable();
+  if (Yaml == nullptr)
+    throw QuorvelError("EFOpenError", "Cannot open file \"" + DstPath + "pubspec.yaml\"");
+  return *Yaml;
 }
 
 bool TGenerator::SavePackage(std::string& Why) {
@@ -149,6 +176,13 @@ std::string TGenerator::EmbedPicture(const std::string& N, const std::string& Em
   if (WrittenAssets.count(Folded) != 0)
     throw QuorvelError("EInOutError", "Image file written twice: " + FileName);
   const std::string Asset = "assets/images/" + FileName;
+  // Without the anchor the picture could not be listed, and Flutter would
+  // not bundle it: nothing is written. (An unreadable pubspec.yaml fails
+  // the picture after its file, below.)
+  if (const std::string* Yaml = PackageIfReadable(); Yaml != nullptr && FindAnchor(*Yaml) == std::string::npos) {
+    console::WriteLine("Unable to list \"" + Asset + "\": pubspec.yaml has no line \"" + kAnchor + "\"");
+    throw QuorvelError("EInOutError", "Image not listed: " + Asset);
+  }
   switch (Base64ToFile(Payload(Embedded), DstPath + Asset, Files)) {
     case PictureFile::kWritten:
       break;

@@ -111,12 +111,42 @@ std::string Utf16ToUtf8(const std::string& bytes, size_t start, bool big_endian)
 }
 }  // namespace
 
-bool ReadBytes(const std::string& path, std::string& bytes) {
+namespace {
+
+// The operating system's description of the last failed call.
+std::string LastErrorText() {
+  const int error = errno;
+  return error != 0 ? std::generic_category().message(error) : "Input/output error";
+}
+
+// Why Path, which is no readable regular file, cannot be read: the same
+// words on every system for a missing file and a folder.
+std::string NotAFileText(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return std::generic_category().message(ENOENT);
+  }
+  if (ec) return ec.message();
+  if (std::filesystem::is_directory(status)) return std::generic_category().message(EISDIR);
+  return "not a regular file";
+}
+
+}  // namespace
+
+bool ReadBytes(const std::string& path, std::string& bytes, std::string& Why) {
   std::error_code ec;
   auto p = PathFromUtf8(path);
-  if (!std::filesystem::is_regular_file(p, ec)) return false;
+  if (!std::filesystem::is_regular_file(p, ec)) {
+    Why = NotAFileText(p);
+    return false;
+  }
+  errno = 0;
   std::ifstream in(p, std::ios::binary);
-  if (!in) return false;
+  if (!in) {
+    Why = LastErrorText();
+    return false;
+  }
   // Read in large blocks: the size is a hint only, the file may change.
   const auto size = std::filesystem::file_size(p, ec);
   std::string out;
@@ -129,9 +159,30 @@ bool ReadBytes(const std::string& path, std::string& bytes) {
       out.append(block, static_cast<size_t>(in.gcount()));
     }
   }
-  if (in.bad()) return false;
+  if (in.bad()) {
+    Why = LastErrorText();
+    return false;
+  }
   bytes = std::move(out);
   return true;
+}
+
+bool ReadBytes(const std::string& path, std::string& bytes) {
+  std::string why;
+  return ReadBytes(path, bytes, why);
+}
+
+bool OpensForReading(const std::filesystem::path& path, std::string& Why) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    Why = NotAFileText(path);
+    return false;
+  }
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (in) return true;
+  Why = LastErrorText();
+  return false;
 }
 
 std::string TextFromBytes(std::string bytes) {
@@ -170,22 +221,15 @@ std::filesystem::path DiskStore::Where(const std::string& path) const {
 
 namespace {
 
-// The operating system's description of the last failed call.
-std::string LastErrorText() {
-  const int error = errno;
-  return error != 0 ? std::generic_category().message(error) : "Input/output error";
-}
-
 constexpr std::string_view kTemporaryMark = ".quorvel-";
 constexpr std::string_view kTemporaryEnd = ".tmp";
 
 // A name for the temporary file beside Target that no other file has:
-// "." + the target's name + ".quorvel-" + a random number + ".tmp".
+// ".quorvel-" + a random number + ".tmp". It leaves the target's name out,
+// so any name a folder can hold has a temporary name that fits too.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
   static std::mt19937_64 random(std::random_device{}());
-  std::string name = ".";
-  name += PathToUtf8(target.filename());
-  name += kTemporaryMark;
+  std::string name(kTemporaryMark);
   name += std::to_string(random());
   name += kTemporaryEnd;
   return target.parent_path() / PathFromUtf8(name);
@@ -198,7 +242,8 @@ bool DiskStore::IsTemporaryName(const std::string& name) {
   const size_t digits_end = name.size() - kTemporaryEnd.size();
   size_t digits = digits_end;
   while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
-  if (digits == digits_end || digits < kTemporaryMark.size() + 2) return false;
+  // ".quorvel-DIGITS.tmp", or an older build's ".NAME.quorvel-DIGITS.tmp".
+  if (digits == digits_end || digits < kTemporaryMark.size()) return false;
   return name.compare(digits - kTemporaryMark.size(), kTemporaryMark.size(), kTemporaryMark) == 0;
 }
 
@@ -229,46 +274,66 @@ bool DiskStore::Guard(const std::filesystem::path& path, bool writing, std::stri
     Why = "outside the source folder";
     return false;
   }
-  // The root and every entry below it on the way to path.
+  // The root and every entry below it on the way to path; a write stays on
+  // the root's file system (a folder mounted below it belongs to someone
+  // else).
+  const auto root_system = writing ? platform::FileSystemOf(root_) : std::nullopt;
   fs::path walked = root_;
   for (auto part = rel.begin();; ++part) {
     if (platform::IsLink(walked)) {
       Why = "the path goes through the link \"" + PathToUtf8(walked) + "\"";
       return false;
     }
+    if (root_system && walked != root_) {
+      const auto system = platform::FileSystemOf(walked);
+      if (system && *system != *root_system) {
+        Why = "the path goes into another file system, mounted at \"" + PathToUtf8(walked) + "\"";
+        return false;
+      }
+    }
     if (part == rel.end()) return true;
     walked /= *part;
   }
 }
 
-bool DiskStore::Read(const std::string& path, std::string& bytes) {
-  std::string why;
-  return Read(path, bytes, why);
-}
-
 bool DiskStore::Read(const std::string& path, std::string& bytes, std::string& Why) {
   const std::filesystem::path where = Where(path);
-  if (!Guard(where, false, Why)) return false;
-  errno = 0;
-  if (ReadBytes(PathToUtf8(where), bytes)) return true;
-  Why = LastErrorText();
-  return false;
+  return Guard(where, false, Why) && ReadBytes(PathToUtf8(where), bytes, Why);
 }
 
-std::unique_ptr<std::ostream> DiskStore::OpenTemporary(const std::filesystem::path& path) {
+std::unique_ptr<std::ostream> DiskStore::OpenTemporary(const std::filesystem::path& path,
+                                                       const std::filesystem::path& /*target*/) {
   return std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
 }
 
 bool DiskStore::Write(const std::string& path, const std::string& bytes, std::string& Why) {
+  return WriteWhole(path, bytes, Why, nullptr);
+}
+
+bool DiskStore::Write(const std::string& path, const std::string& bytes, std::string& Why,
+                      std::filesystem::perms Mode) {
+  if constexpr (!platform::kFileModes) return WriteWhole(path, bytes, Why, nullptr);
+  Mode &= std::filesystem::perms::all;
+  return WriteWhole(path, bytes, Why, &Mode);
+}
+
+bool DiskStore::WriteWhole(const std::string& path, const std::string& bytes, std::string& Why,
+                           const std::filesystem::perms* Mode) {
   const std::filesystem::path target = Where(path);
   if (!Guard(target, true, Why)) return false;
   SweepOnce(target.parent_path());
-  // Unchanged bytes are not written again (only a file of the same size is
-  // read to compare).
+  // Unchanged bytes (and mode) are not written again (only a file of the
+  // same size is read to compare).
   std::error_code ec;
   const auto size = std::filesystem::file_size(target, ec);
+  auto same_mode = [&] {
+    std::error_code status_ec;
+    const auto mode = std::filesystem::status(target, status_ec).permissions();
+    return Mode == nullptr || (!status_ec && (mode & std::filesystem::perms::all) == *Mode);
+  };
   std::string current;
-  if (!ec && size == bytes.size() && ReadBytes(PathToUtf8(target), current) && current == bytes) {
+  if (!ec && size == bytes.size() && same_mode() && ReadBytes(PathToUtf8(target), current) &&
+      current == bytes) {
     return true;
   }
 
@@ -276,7 +341,7 @@ bool DiskStore::Write(const std::string& path, const std::string& bytes, std::st
   bool written = false;
   errno = 0;
   {
-    std::unique_ptr<std::ostream> out = OpenTemporary(temporary);
+    std::unique_ptr<std::ostream> out = OpenTemporary(temporary, target);
     if (*out) {
       out->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
       out->flush();
@@ -286,6 +351,13 @@ bool DiskStore::Write(const std::string& path, const std::string& bytes, std::st
     }
     if (!written) Why = LastErrorText();
   }  // the stream is closed here, before the move
+  if (written && Mode != nullptr) {
+    std::filesystem::permissions(temporary, *Mode, ec);
+    if (ec) {
+      Why = ec.message();
+      written = false;
+    }
+  }
   if (written) {
     ec = platform::MoveReplacing(temporary, target);
     if (!ec) return true;

@@ -30,8 +30,14 @@ std::string TextFromBytes(std::string bytes);
 // read.
 bool ReadTextFile(const std::string& path, std::string& text);
 
-// Reads a whole file as bytes. False when it cannot be read.
+// Reads a whole file as bytes. False when it cannot be read; Why then
+// tells the system's reason.
+bool ReadBytes(const std::string& path, std::string& bytes, std::string& Why);
 bool ReadBytes(const std::string& path, std::string& bytes);
+
+// True when the file can be opened for reading; otherwise false with the
+// system's reason.
+bool OpensForReading(const std::filesystem::path& path, std::string& Why);
 
 // The generator's one way to files: it reads the templates and writes the
 // pages, the main file, the image assets and pubspec.yaml through a store.
@@ -39,12 +45,17 @@ bool ReadBytes(const std::string& path, std::string& bytes);
 class FileStore {
  public:
   virtual ~FileStore() = default;
-  // The whole file as bytes; false when it cannot be read.
-  virtual bool Read(const std::string& path, std::string& bytes) = 0;
+  // The whole file as bytes. False when it cannot be read; Why then tells
+  // the reason in a few words.
+  virtual bool Read(const std::string& path, std::string& bytes, std::string& Why) = 0;
   // Makes bytes the whole content of the file. False when it cannot be
   // written; Why then tells the reason in a few words.
   virtual bool Write(const std::string& path, const std::string& bytes, std::string& Why) = 0;
 
+  bool Read(const std::string& path, std::string& bytes) {
+    std::string why;
+    return Read(path, bytes, why);
+  }
   bool Write(const std::string& path, const std::string& bytes) {
     std::string why;
     return Write(path, bytes, why);
@@ -59,11 +70,13 @@ class FileStore {
 //   it is (file watchers see no change);
 // - a store given the root it guards (the project's source folder) reads
 //   and writes nothing through a link (or junction): neither the root nor
-//   any folder or file below it on the path may be one, and it writes
-//   nothing outside the root;
+//   any folder or file below it on the path may be one; it writes nothing
+//   outside the root, nor into another file system mounted below it;
 // - before its first write into a folder below the root, it removes the
 //   temporary files that a stopped build left there (names of the form
-//   ".NAME.quorvel-DIGITS.tmp", which only this store makes).
+//   ".quorvel-DIGITS.tmp", which only this store makes, short enough for
+//   any file name's folder; older builds put the file's name after the
+//   first ".", and those go too).
 class DiskStore : public FileStore {
  public:
   DiskStore() = default;
@@ -75,12 +88,15 @@ class DiskStore : public FileStore {
   // keep the caller's spelling.
   DiskStore(std::filesystem::path GuardedRoot, std::string Given);
 
-  bool Read(const std::string& path, std::string& bytes) override;
+  bool Read(const std::string& path, std::string& bytes, std::string& Why) override;
   bool Write(const std::string& path, const std::string& bytes, std::string& Why) override;
+  using FileStore::Read;
   using FileStore::Write;
 
-  // Read with the reason of a failure.
-  bool Read(const std::string& path, std::string& bytes, std::string& Why);
+  // Write that also gives the file the permission bits Mode (on Linux and
+  // macOS; Windows files have none to give).
+  bool Write(const std::string& path, const std::string& bytes, std::string& Why,
+             std::filesystem::perms Mode);
 
   // Makes the folder and the missing ones above it, under the same rules.
   bool MakeFolder(const std::string& path, std::string& Why);
@@ -97,12 +113,17 @@ class DiskStore : public FileStore {
   static bool IsTemporaryName(const std::string& name);
 
  protected:
-  // The stream a write fills (the temporary file); tests make it fail.
-  virtual std::unique_ptr<std::ostream> OpenTemporary(const std::filesystem::path& path);
+  // The stream a write of Target fills (the temporary file Path); tests
+  // make it fail.
+  virtual std::unique_ptr<std::ostream> OpenTemporary(const std::filesystem::path& path,
+                                                      const std::filesystem::path& target);
 
  private:
   // False with the reason when path may not be touched.
   bool Guard(const std::filesystem::path& path, bool writing, std::string& Why) const;
+  // Write, with the permission bits Mode when it is given.
+  bool WriteWhole(const std::string& path, const std::string& bytes, std::string& Why,
+                  const std::filesystem::perms* Mode);
   // The path the system is asked for: the caller's spelling of the root
   // replaced by the real one.
   std::filesystem::path Where(const std::string& path) const;

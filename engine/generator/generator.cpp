@@ -95,11 +95,11 @@ void TGenerator::Err(const std::string& Text) {
 }
 
 std::string TGenerator::FileLoad(const std::string& Addr) {
-  std::string bytes;
-  if (!Files.Read(Addr, bytes)) {
+  std::string bytes, Why;
+  if (!Files.Read(Addr, bytes, Why)) {
     // A template that cannot be read fails the file made from it: nothing
     // is written from an empty template.
-    Err("Load file Error:" + Addr);
+    Err("Load file Error:" + Addr + ": " + Why);
     throw QuorvelError("EFOpenError", "Unable to open file \"" + Addr + "\"");
   }
   return TextFromBytes(std::move(bytes));
@@ -108,10 +108,11 @@ std::string TGenerator::FileLoad(const std::string& Addr) {
 bool TGenerator::FileSave(const std::string& Addr, const std::string& Content) {
   // Generated text ends its lines with CR LF already: it is written as it
   // is, without a normalised copy.
-  const bool Written =
-      LinesNormal(Content) ? Files.Write(Addr, Content) : Files.Write(Addr, NormalizeLines(Content));
+  std::string Why;
+  const bool Written = LinesNormal(Content) ? Files.Write(Addr, Content, Why)
+                                            : Files.Write(Addr, NormalizeLines(Content), Why);
   if (!Written) {
-    Err("Save file Error:" + Addr);
+    Err("Save file Error:" + Addr + ": " + Why);
     return false;
   }
   return true;

@@ -113,8 +113,10 @@ class TGenerator {
   // (the body's CHILD mark is used up), and the other pages' imports.
   void PlaceComponents(const Json& JPage, std::string& SourceCode, std::string& BaseCode);
   std::string PagesImport(int32_t Index);
-  // True when a page before Index has the name Folded, ignoring case.
-  bool EarlierPageNamed(int32_t Index, const std::string& Folded);
+  // True when a page before Index has the class Class: the same name in
+  // any letter case, or a name that Unicode case mapping makes the same
+  // class ("shop" and "\u017fhop", with a long s, both make Shop).
+  bool EarlierPageHasClass(int32_t Index, const std::string& Class);
   // FileLoad of a template, failing like an unreadable one when it gives
   // no text or lacks the marker block Block (none is asked for when Block
   // is empty).
@@ -122,7 +124,9 @@ class TGenerator {
   // The file and the asset line of an embedded picture named N; returns
   // the asset path. Raises when either is refused.
   std::string EmbedPicture(const std::string& N, const std::string& Embedded);
-  // The pubspec.yaml text being assembled; raises when it cannot be read.
+  // The pubspec.yaml text being assembled, as lines; null when it cannot
+  // be read (Package raises then).
+  std::string* PackageIfReadable();
   std::string& Package();
   // The row of the macOS feature set.
   std::string MakeOlderRow(const Json& JsonData);
@@ -139,12 +143,14 @@ class TGenerator {
   std::string LastDefine;
   std::string PageTemplate;
   std::string CurrPageName;
-  // Every page's name lower-cased, in page order; made at first use.
-  std::vector<std::string> FoldedPageNames;
+  // Every page's class, in page order (empty for a page without a name);
+  // made at first use.
+  std::vector<std::string> PageClasses;
   std::optional<quorvel::Json> Parsed;  // the document parsed from Json_
   const quorvel::Json* Doc = nullptr;   // the document read: the caller's or Parsed
   std::vector<std::string> ImportLines;  // every page's import line, made once
   std::optional<std::string> PackageText;  // pubspec.yaml as it will be written
+  bool PackageIsText = false;              // PackageText made lines by a picture
   std::set<std::string> WrittenAssets;     // picture files written, lower-cased
   bool PictureNotCreated_ = false;
 };

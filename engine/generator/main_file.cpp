@@ -11,7 +11,9 @@ std::string TGenerator::LoadTemplate(const std::string& Addr, const std::string&
   std::string Loaded = FileLoad(Addr);
   const bool HasBlock = Block.empty() || RegexStarFinder(Block, "", Loaded) != Loaded;
   if (Loaded.empty() || !HasBlock) {
-    Err("Load file Error:" + Addr);
+    Err("Load file Error:" + Addr + (Loaded.empty() ? ": the template is empty"
+                                                    : ": the template has no /**" + Block + "*/ ... /*" +
+                                                          Block + "**/ block"));
     throw QuorvelError("EFOpenError", "The template \"" + Addr + "\" makes no file");
   }
   return Loaded;

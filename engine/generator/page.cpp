@@ -139,16 +139,16 @@ std::string TGenerator::PagesImport(int32_t Index) {
   return Imports;
 }
 
-bool TGenerator::EarlierPageNamed(int32_t Index, const std::string& Folded) {
-  if (FoldedPageNames.empty()) {
+bool TGenerator::EarlierPageHasClass(int32_t Index, const std::string& Class) {
+  if (PageClasses.empty()) {
     const int32_t Count = GetPageCount();
     for (int32_t I = 0; I < Count; ++I) {
       const Json* Name = FindPathOrNull(PageAt(I), "name");
-      FoldedPageNames.push_back(Name == nullptr ? std::string() : platform::Utf8Lower(JsonText(*Name)));
+      PageClasses.push_back(Name == nullptr ? std::string() : UcFirst(JsonText(*Name)));
     }
   }
-  for (int32_t I = 0; I < Index && I < static_cast<int32_t>(FoldedPageNames.size()); ++I) {
-    if (FoldedPageNames[I] == Folded) return true;
+  for (int32_t I = 0; I < Index && I < static_cast<int32_t>(PageClasses.size()); ++I) {
+    if (PageClasses[I] == Class) return true;
   }
   return false;
 }
@@ -161,10 +161,14 @@ bool TGenerator::MakePage(int32_t Index, const std::string& CurrentPageName) {
     LastDefine.clear();
     InitVars.clear();
     const std::string PageName = Text(JPage, "name");
-    // A name that an earlier page has, ignoring case, would overwrite that
-    // page's file: the first page keeps it.
+    const std::string PageClass = UcFirst(PageName);
+    // A class that an earlier page has would be declared twice in the pages
+    // that import both: the first page keeps it. That covers a name an
+    // earlier page has in any letter case (the class is made from the
+    // lower-cased name), which would overwrite its file where file names
+    // ignore case.
     const std::string Folded = platform::Utf8Lower(PageName);
-    if (!ValidPageName(PageName, Folded) || EarlierPageNamed(Index, Folded)) {
+    if (!ValidPageName(PageName, Folded) || EarlierPageHasClass(Index, PageClass)) {
       Err("invalide page name ...");
       return false;
     }
@@ -179,7 +183,6 @@ bool TGenerator::MakePage(int32_t Index, const std::string& CurrentPageName) {
     PlaceComponents(JPage, SourceCode, BaseCode);
     const std::string Imports = PagesImport(Index);
 
-    const std::string PageClass = UcFirst(PageName);
     SourceCode = RegexStarFinder("name", PageClass, SourceCode);
     SourceCode = RegexStarFinder("nameState", "_" + PageClass + "State", SourceCode);
     SourceCode = RegexStarFinder("body", BaseCode, SourceCode);

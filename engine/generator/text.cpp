@@ -145,9 +145,7 @@ std::string DoubleQuoted(const std::string& x) { return DartLiteral(x, '"'); }
 
 std::string Low(const std::string& x) {
   std::string out = x;
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : out) c = LowChar(c);
   return out;
 }
 

@@ -48,6 +48,7 @@ std::string DoubleQuoted(const std::string& x);
 
 // ASCII letters A-Z lower-cased; every other byte unchanged.
 std::string Low(const std::string& x);
+inline char LowChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // True when the name holds no "/", "\", ":" or control character: as a file
 // name it stays in the folder it is written to.

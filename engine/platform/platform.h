@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -37,6 +38,20 @@ std::string Utf8Upper(const std::string& text);
 // True when the entry itself (not what it points to) is a symbolic link,
 // or on Windows any reparse point (a junction too).
 bool IsLink(const std::filesystem::path& path);
+
+// The file system that holds the entry itself (a link is not followed), as
+// a number that differs between two mounted file systems; nothing when the
+// entry cannot be looked at. On Windows every mount point is a reparse
+// point, which the tool treats as a link, so every entry answers 0 there.
+std::optional<std::uint64_t> FileSystemOf(const std::filesystem::path& path);
+
+// Whether files carry permission bits (read, write, execute for owner,
+// group and others) that a copy should keep.
+#ifdef _WIN32
+inline constexpr bool kFileModes = false;
+#else
+inline constexpr bool kFileModes = true;
+#endif
 
 // Moves From over To in one step, replacing To when it exists (on Windows a
 // replacing move). Empty error code when done.

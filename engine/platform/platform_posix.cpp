@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utf8proc.h>
 
@@ -96,6 +97,13 @@ bool IsLink(const std::filesystem::path& path) {
   const auto entry = path.has_filename() ? path : path.parent_path();
   std::error_code ec;
   return std::filesystem::is_symlink(std::filesystem::symlink_status(entry, ec));
+}
+
+std::optional<std::uint64_t> FileSystemOf(const std::filesystem::path& path) {
+  const auto entry = path.has_filename() ? path : path.parent_path();
+  struct stat info {};
+  if (lstat(entry.c_str(), &info) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(info.st_dev);
 }
 
 std::error_code MoveReplacing(const std::filesystem::path& From, const std::filesystem::path& To) {

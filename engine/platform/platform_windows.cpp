@@ -184,6 +184,12 @@ bool IsLink(const std::filesystem::path& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
 }
 
+std::optional<std::uint64_t> FileSystemOf(const std::filesystem::path& path) {
+  const auto entry = path.has_filename() ? path : path.parent_path();
+  if (GetFileAttributesW(entry.c_str()) == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  return 0;
+}
+
 std::error_code MoveReplacing(const std::filesystem::path& From, const std::filesystem::path& To) {
   if (MoveFileExW(From.c_str(), To.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return std::error_code();

@@ -25,8 +25,8 @@ namespace {
 
 class FileReadError : public QuorvelError {
  public:
-  explicit FileReadError(const std::string& path)
-      : QuorvelError("EFOpenError", "Unable to open file \"" + path + "\"") {}
+  FileReadError(const std::string& path, const std::string& why)
+      : QuorvelError("EFOpenError", "Unable to open file \"" + path + "\": " + why) {}
 };
 
 // The mark a build keeps in the source folder while it makes the folder a
@@ -43,9 +43,9 @@ std::string Trim(const std::string& s) {
 }
 
 Json ReadProjectFile(const std::string& JsonFilePath) {
-  std::string ProjectText;
-  if (!ReadTextFile(JsonFilePath, ProjectText)) throw FileReadError(JsonFilePath);
-  return ParseJson(ProjectText);
+  std::string Bytes, Why;
+  if (!ReadBytes(JsonFilePath, Bytes, Why)) throw FileReadError(JsonFilePath, Why);
+  return ParseJson(TextFromBytes(std::move(Bytes)));
 }
 
 // The settings. A missing key or one that does not convert ends the run
@@ -118,9 +118,11 @@ void TEngine::Build() {
   Success("Main application lib generated... ");
   MakePages(Generator);
   // pubspec.yaml as the pictures left it, written once; a file with the
-  // same bytes is not written again.
+  // same bytes is not written again. A build that failed leaves it as it
+  // was: the page files it did not write again still use the pictures the
+  // old file lists.
   std::string Why;
-  if (!Generator.SavePackage(Why)) {
+  if (Status_ == kServed && !Generator.SavePackage(Why)) {
     Error("Unable to write \"" + Folders.Source + "pubspec.yaml\": " + Why);
     return;
   }
@@ -220,14 +222,18 @@ bool TEngine::RefreshSource(const BuildFolders& Folders, DiskStore& Store) {
   std::string VerOld;
   const bool HasVersion = Store.Read(Folders.Source + "version", VerOld);
   VerOld = HasVersion ? TextFromBytes(std::move(VerOld)) : "-1";
-  // Only a copy of the template holds both files; "pubspec_.yaml" is no
-  // name a folder made by hand has.
-  const bool IsTemplateCopy = !Unfinished && HasVersion && IsFile(Dst / "pubspec_.yaml");
+  // Only a copy of the template holds its version file and, when the
+  // template has one, its package template: "pubspec_.yaml" is no name a
+  // folder made by hand has.
+  const bool IsTemplateCopy =
+      !Unfinished && HasVersion &&
+      (IsFile(Dst / "pubspec_.yaml") || !IsFile(PathFromUtf8(Folders.Template + "pubspec_.yaml")));
   try {
-    std::string VerNew;
-    if (!ReadTextFile(Folders.Template + "version", VerNew)) {
-      throw FileReadError(Folders.Template + "version");
+    std::string VerNew, Why;
+    if (!ReadBytes(Folders.Template + "version", VerNew, Why)) {
+      throw FileReadError(Folders.Template + "version", Why);
     }
+    VerNew = TextFromBytes(std::move(VerNew));
     if (IsTemplateCopy && VerOld == VerNew) {
       Success("Source is up-to-date...(v" + Trim(VerOld) + ")");
       return true;
@@ -252,9 +258,23 @@ bool TEngine::RefreshSource(const BuildFolders& Folders, DiskStore& Store) {
 // whole (the template's version file is copied last), so a build stopped at
 // any moment leaves either a whole copy or a marked one, which the next
 // build empties and copies afresh.
+//
+// Before anything is touched, every file of the template must open for
+// reading and nothing below the source folder may stop the emptying (a
+// file system mounted there): otherwise a working folder would be emptied
+// for a copy that cannot be made.
 bool TEngine::CopyTemplate(const BuildFolders& Folders, DiskStore& Store) {
   const std::string Mark = Folders.Source + kUnfinished;
   std::string Failure;
+  if (!TemplateReadable(PathFromUtf8(Folders.Template), Failure)) {
+    Error(Failure);
+    Error("Copy Error :(");
+    return false;
+  }
+  if (!CanEmpty(Folders.RealSource, Failure)) {
+    Error(Failure);
+    return false;
+  }
   if (!Store.MakeEmptyFile(Mark, Failure)) {
     Error("Unable to write \"" + Mark + "\": " + Failure);
     Error("Copy Error :(");

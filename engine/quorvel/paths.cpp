@@ -1,6 +1,8 @@
 #include "quorvel/paths.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -76,17 +78,34 @@ std::string Unable(const std::string& What, const fs::path& Path, const std::str
   return "Unable to " + What + " \"" + PathToUtf8(Path) + "\": " + Why;
 }
 
+// Copies the file with its permission bits (a script of the template stays
+// one that runs).
 bool CopyFile(const fs::path& From, const fs::path& To, DiskStore& Store, std::string& Why) {
   std::string bytes;
   if (!Store.MakeFolder(PathToUtf8(To.parent_path()), Why)) return false;
-  if (!ReadBytes(PathToUtf8(From), bytes)) {
-    Why = "the template file cannot be read";
+  if (!ReadBytes(PathToUtf8(From), bytes, Why)) {
+    Why = "the template file cannot be read: " + Why;
     return false;
   }
-  return Store.Write(PathToUtf8(To), bytes, Why);
+  std::error_code ec;
+  const fs::perms mode = fs::status(From, ec).permissions();
+  return ec ? Store.Write(PathToUtf8(To), bytes, Why) : Store.Write(PathToUtf8(To), bytes, Why, mode);
 }
 
 }  // namespace
+
+bool TemplateReadable(const fs::path& From, std::string& Failure) {
+  std::vector<fs::path> files;
+  ListFiles(From, From, files);
+  for (const auto& rel : files) {
+    std::string why;
+    if (!OpensForReading(From / rel, why)) {
+      Failure = Unable("read", From / rel, why);
+      return false;
+    }
+  }
+  return true;
+}
 
 bool CopyTree(const fs::path& From, const fs::path& To, DiskStore& Store, std::string& Failure) {
   if (FolderInside(To, From)) return false;
@@ -111,34 +130,74 @@ bool CopyTree(const fs::path& From, const fs::path& To, DiskStore& Store, std::s
 
 namespace {
 
-// Removes Entry with all it holds; a link goes as itself.
-bool RemoveEntry(const fs::path& Entry, std::string& Failure) {
+const char kOtherFileSystem[] = "another file system is mounted there";
+
+// The entries of Folder, but the one named Keep; false when it cannot be
+// listed.
+bool ListEntries(const fs::path& Folder, const std::string& Keep, std::vector<fs::path>& Entries,
+                 std::string& Failure) {
   std::error_code ec;
-  if (!platform::IsLink(Entry) && fs::is_directory(fs::symlink_status(Entry, ec))) {
-    if (!DeleteContents(Entry, Failure)) return false;
+  for (fs::directory_iterator it(Folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (Keep.empty() || it->path().filename() != PathFromUtf8(Keep)) Entries.push_back(it->path());
   }
-  fs::remove(Entry, ec);
   if (!ec) return true;
-  Failure = Unable("delete", Entry, ec.message());
+  Failure = Unable("list", Folder, ec.message());
   return false;
+}
+
+// A folder itself, not a link to one.
+bool IsFolder(const fs::path& Entry) {
+  std::error_code ec;
+  return !platform::IsLink(Entry) && fs::is_directory(fs::symlink_status(Entry, ec));
+}
+
+// A folder on another file system than System is mounted below the folder
+// being emptied: it is someone else's, and never entered.
+bool Foreign(const fs::path& Folder, std::optional<std::uint64_t> System, std::string& Failure) {
+  const auto system = platform::FileSystemOf(Folder);
+  if (!System || !system || *system == *System) return false;
+  Failure = Unable("delete", Folder, kOtherFileSystem);
+  return true;
+}
+
+bool RemoveContents(const fs::path& Folder, const std::string& Keep, std::optional<std::uint64_t> System,
+                    std::string& Failure) {
+  std::vector<fs::path> entries;
+  if (!ListEntries(Folder, Keep, entries, Failure)) return false;
+  for (const auto& entry : entries) {
+    // A link goes as itself.
+    if (IsFolder(entry) && (Foreign(entry, System, Failure) || !RemoveContents(entry, {}, System, Failure))) {
+      return false;
+    }
+    std::error_code ec;
+    fs::remove(entry, ec);
+    if (ec) {
+      Failure = Unable("delete", entry, ec.message());
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CheckEmptying(const fs::path& Folder, std::optional<std::uint64_t> System, std::string& Failure) {
+  std::vector<fs::path> entries;
+  if (!ListEntries(Folder, {}, entries, Failure)) return false;
+  for (const auto& entry : entries) {
+    if (IsFolder(entry) && (Foreign(entry, System, Failure) || !CheckEmptying(entry, System, Failure))) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
 
 bool DeleteContents(const fs::path& Folder, std::string& Failure, const std::string& Keep) {
-  std::error_code ec;
-  std::vector<fs::path> entries;
-  for (fs::directory_iterator it(Folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (Keep.empty() || it->path().filename() != PathFromUtf8(Keep)) entries.push_back(it->path());
-  }
-  if (ec) {
-    Failure = Unable("list", Folder, ec.message());
-    return false;
-  }
-  for (const auto& entry : entries) {
-    if (!RemoveEntry(entry, Failure)) return false;
-  }
-  return true;
+  return RemoveContents(Folder, Keep, platform::FileSystemOf(Folder), Failure);
+}
+
+bool CanEmpty(const fs::path& Folder, std::string& Failure) {
+  return CheckEmptying(Folder, platform::FileSystemOf(Folder), Failure);
 }
 
 bool FolderEmpty(const fs::path& Folder) {

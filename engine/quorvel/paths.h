@@ -33,10 +33,22 @@ bool CopyTree(const std::filesystem::path& From, const std::filesystem::path& To
 
 // Deletes every entry of Folder with all it holds, keeping Folder itself and
 // the entry named Keep directly in it (when Keep is not empty). A link is
-// removed as itself, never what it points to. Stops at the first entry that
-// cannot be deleted: false, and Failure tells which and why.
+// removed as itself, never what it points to, and a folder on another file
+// system than Folder's (a mount below it) is never entered. Stops at the
+// first entry that cannot be deleted: false, and Failure tells which and
+// why.
 bool DeleteContents(const std::filesystem::path& Folder, std::string& Failure,
                     const std::string& Keep = {});
+
+// True when DeleteContents would meet no mount below Folder and no folder
+// it cannot list; otherwise false, and Failure tells which and why. Deletes
+// nothing.
+bool CanEmpty(const std::filesystem::path& Folder, std::string& Failure);
+
+// True when every file that CopyTree would copy from From can be opened for
+// reading; otherwise false, and Failure names the first that cannot and
+// tells the system's reason.
+bool TemplateReadable(const std::filesystem::path& From, std::string& Failure);
 
 // True when Folder exists and holds nothing.
 bool FolderEmpty(const std::filesystem::path& Folder);

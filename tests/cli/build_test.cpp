@@ -373,13 +373,15 @@ TEST(Build, FailedPageIsSkipped) {
 
 // Page names become file names and Dart class names: a name that would lead
 // out of lib/pages, the template's own name, a Windows device, a name whose
-// class is no Dart class name or hides one the pages use, makes no file.
+// class is no Dart class name, hides one the pages use, is one Flutter or
+// dart:core exports or is an earlier page's class ("\u017fhop" after "shop",
+// "\u0131a" after "ia"), makes no file.
 TEST(Build, PageNamesStayInsideThePagesFolder) {
   Sandbox box("page names");
   Standard(box, "page_names.qvl");
   const RunResult result = box.Run({"-b", "app.qvl"});
   ExpectConsole(box, result, Stdout("page_names"), 1);
-  EXPECT_EQ((Names{"home.dart", "page.dart", "shop.dart"}), ListFolder(box / "src/lib/pages"));
+  EXPECT_EQ((Names{"home.dart", "ia.dart", "page.dart", "shop.dart"}), ListFolder(box / "src/lib/pages"));
   EXPECT_EQ((Names{"main.dart", "pages"}), ListFolder(box / "src/lib"));
   EXPECT_EQ(TemplateFile("lib/pages/page.dart"), ReadFile(box / "src/lib/pages/page.dart"));
   for (const auto& entry : fs::recursive_directory_iterator(box.Root())) {

@@ -91,6 +91,7 @@ TEST(ImageAssets, RefusedFileFailsThePictureAndTheBuild) {
   Sandbox box("image no folder");
   Prepare(box, Project());
   ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+  const std::string listed = Package(box);
   fs::remove_all(box / "src/assets/images");
 
   const RunResult result = box.Run({"-b", "app.qvl"});
@@ -105,7 +106,8 @@ TEST(ImageAssets, RefusedFileFailsThePictureAndTheBuild) {
                               std::generic_category().message(ENOENT) + "\r\n";
   EXPECT_NE(std::string::npos, result.out.find(message + " - home file generated...")) << result.out;
   EXPECT_NE(std::string::npos, result.out.find(" - Source generated now ready")) << result.out;
-  EXPECT_EQ(0u, Count(Package(box), "- assets/images/home-")) << Package(box);
+  // The failed build leaves pubspec.yaml as the last good build wrote it.
+  EXPECT_EQ(listed, Package(box));
   const std::string page = ReadFile(box / "src/lib/pages/home.dart");
   EXPECT_EQ(1u, Count(page, "/** error: ")) << page;
   EXPECT_EQ(0u, Count(page, "home-logo")) << page;
@@ -126,6 +128,67 @@ TEST(ImageAssets, BadPicturesWriteNothing) {
   EXPECT_EQ(written, ListFolder(box / "src/assets/images"));
   EXPECT_EQ(kWritesAssets ? 1u : 0u, Count(result.out, "Invalid stream operation\r\n")) << result.out;
   EXPECT_EQ(kWritesAssets ? 1u : 0u, Count(Package(box), "- assets/images/home-")) << Package(box);
+}
+
+// A build that fails (a page not written, a picture file refused) leaves
+// pubspec.yaml exactly as it was: the page files it did not write again
+// use the pictures the file lists. After a first copy that is the
+// template's own pubspec.yaml.
+TEST(ImageAssets, FailedBuildKeepsThePackageFile) {
+  if (!kRestoresPackage) GTEST_SKIP() << "the macOS feature set leaves pubspec.yaml alone";
+  // A second page whose name is refused.
+  const std::string refused_page = R"(, {"name": "text", "safeArea": false, "scrollable": false,
+    "padding": "0", "align": "center", "children": {"visual": [{"type": "null"}]}}]})";
+  std::string with_refused_page = Project();
+  with_refused_page.replace(with_refused_page.size() - 2, 2, refused_page);
+  struct Case {
+    const char* title;
+    void (*spoil)(Sandbox& box, const std::string& refused);  // after the first build
+  };
+  const Case cases[] = {
+      {"page name refused", [](Sandbox& box, const std::string& refused) { WriteFile(box / "app.qvl", refused); }},
+      {"page template without body",
+       [](Sandbox& box, const std::string&) { WriteFile(box / "src/lib/pages/page.dart", "class X {}\n"); }},
+      {"picture file refused", [](Sandbox& box, const std::string&) { fs::remove_all(box / "src/assets/images"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    Sandbox box("image failed build");
+    Prepare(box, Project(Unsafe("second", "data:image/png;base64,REVG")));
+    ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+    const std::string before = Package(box);
+    ASSERT_EQ(2u, Count(before, "- assets/images/home-")) << before;
+    WriteFile(box / "app.qvl", Project());  // one picture fewer: a good build would list one
+    c.spoil(box, with_refused_page);
+    const RunResult result = box.Run({"-b", "app.qvl"});
+    EXPECT_EQ(1, result.status) << result.out;
+    EXPECT_EQ(before, Package(box));
+  }
+  Sandbox first("image failed first build");
+  Prepare(first, with_refused_page);
+  EXPECT_EQ(1, first.Run({"-b", "app.qvl"}).status);
+  EXPECT_EQ(ReadFile(first / "quorvel_sample/pubspec.yaml"), Package(first));
+}
+
+// A pubspec_.yaml without the line the asset lines go above: a picture
+// that could not be listed is not written, and the console says why, once
+// per picture.
+TEST(ImageAssets, PackageWithoutAnchorWritesNoPicture) {
+  if (!kWritesAssets) GTEST_SKIP() << "the macOS feature set writes no picture file";
+  Sandbox box("image no anchor");
+  Prepare(box, Project(Unsafe("second", "data:image/png;base64,REVG")));
+  WriteFile(box / "quorvel_sample/pubspec_.yaml", "name: app\r\nflutter:\r\n  assets:\r\n");
+  const RunResult result = box.Run({"-b", "app.qvl"});
+  EXPECT_EQ(0, result.status) << result.out;
+  const std::string why = "\": pubspec.yaml has no line \"- assets/images/sample.jpg\"\r\n";
+  EXPECT_NE(std::string::npos, result.out.find("\r\nUnable to list \"assets/images/home-logo.png" + why +
+                                       "Unable to list \"assets/images/home-second.png" + why +
+                                       " - home file generated...\r\n"))
+      << result.out;
+  EXPECT_EQ((std::vector<std::string>{"sample.jpg"}), ListFolder(box / "src/assets/images"));
+  EXPECT_EQ("name: app\r\nflutter:\r\n  assets:\r\n", Package(box));
+  const std::string page = ReadFile(box / "src/lib/pages/home.dart");
+  EXPECT_EQ(2u, Count(page, "/** error: ")) << page;
 }
 
 // The modification times of Folder and of every file and folder below it,

@@ -3,11 +3,13 @@
 // half-written, and reports every failure as one.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #ifndef _WIN32
@@ -18,6 +20,7 @@
 #endif
 
 #include "cli_harness.h"
+#include "../unit/text_compare.h"
 
 namespace quorvel::cli {
 namespace {
@@ -69,28 +72,36 @@ TEST(Reliability, SrcLinkedToTheTemplateIsRefused) {
 
 // Links inside an up-to-date source folder, on paths the build writes: the
 // files they point to keep their bytes, and the build fails.
+// A file of src that is a link is not written through: the build fails with
+// a line naming it. pubspec.yaml is written only by a build whose pages
+// were all written, so each link gets a build of its own.
 TEST(Reliability, LinkInSrcIsNotWrittenThrough) {
-  Sandbox box("link in src");
-  Standard(box);
-  ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
-  WriteFile(box / "elsewhere/victim.yaml", "theirs");
-  WriteFile(box / "elsewhere/victim.dart", "theirs");
-  fs::remove(box / "src/pubspec.yaml");
-  fs::remove(box / "src/lib/pages/home.dart");
-  std::string why = MakeLink(box / "elsewhere/victim.yaml", box / "src/pubspec.yaml");
-  if (why.empty()) why = MakeLink(box / "elsewhere/victim.dart", box / "src/lib/pages/home.dart");
-  if (!why.empty()) GTEST_SKIP() << why;
-  const RunResult result = box.Run({"-b", "app.qvl"});
-  EXPECT_EQ(1, result.status);
-  if (kRestoresPackage) {
-    EXPECT_TRUE(Contains(result.out, " - Unable to write \"")) << result.out;
+  struct Case {
+    const char* file;    // in src, replaced by a link
+    const char* victim;  // in elsewhere, what the link points to
+    const char* line;    // the line that names the failure
+  };
+  std::vector<Case> cases = {{"lib/pages/home.dart", "victim.dart", " - Save file Error:"}};
+  if (kRestoresPackage) cases.push_back({"pubspec.yaml", "victim.yaml", " - Unable to write \""});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Sandbox box("link in src");
+    Standard(box);
+    ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+    WriteFile(box / "elsewhere" / c.victim, "theirs");
+    fs::remove(box / "src" / c.file);
+    const std::string why = MakeLink(box / "elsewhere" / c.victim, box / "src" / c.file);
+    if (!why.empty()) GTEST_SKIP() << why;
+    const RunResult result = box.Run({"-b", "app.qvl"});
+    EXPECT_EQ(1, result.status);
+    EXPECT_TRUE(Contains(result.out, c.line)) << result.out;
+    EXPECT_TRUE(Contains(result.out, c.file + std::string("\": the path goes through the link \"")) ||
+                Contains(result.out, c.file + std::string(": the path goes through the link \"")))
+        << result.out;
+    EXPECT_TRUE(Contains(result.out, " - about file generated...")) << result.out;
+    EXPECT_EQ("theirs", ReadFile(box / "elsewhere" / c.victim));
+    EXPECT_EQ((Names{c.victim}), ListFolder(box / "elsewhere"));
   }
-  EXPECT_TRUE(Contains(result.out, " - Save file Error:")) << result.out;
-  EXPECT_TRUE(Contains(result.out, " - about file generated...")) << result.out;
-  EXPECT_FALSE(Contains(result.out, " - home file generated...")) << result.out;
-  EXPECT_EQ("theirs", ReadFile(box / "elsewhere/victim.yaml"));
-  EXPECT_EQ("theirs", ReadFile(box / "elsewhere/victim.dart"));
-  EXPECT_EQ((Names{"victim.dart", "victim.yaml"}), ListFolder(box / "elsewhere"));
 }
 
 TEST(Reliability, LinkedLibFolderIsNotWrittenThrough) {
@@ -242,13 +253,16 @@ TEST(Reliability, UnusableTemplatesWriteNothing) {
     const char* what;
     bool page;                         // the page template, else the main one
     std::optional<std::string> text;  // none: the file is removed
+    std::string why;                   // what the error line says after the path
   };
+  const std::string missing = ": " + std::generic_category().message(ENOENT);
+  const std::string empty = ": the template is empty";
   const Case cases[] = {
-      {"no page template", true, std::nullopt},
-      {"empty page template", true, ""},
-      {"page template without body", true, no_body},
-      {"no main template", false, std::nullopt},
-      {"empty main template", false, ""},
+      {"no page template", true, std::nullopt, missing},
+      {"empty page template", true, "", empty},
+      {"page template without body", true, no_body, ": the template has no /**body*/ ... /*body**/ block"},
+      {"no main template", false, std::nullopt, missing},
+      {"empty main template", false, "", empty},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -263,7 +277,13 @@ TEST(Reliability, UnusableTemplatesWriteNothing) {
     }
     const auto before = Snapshot(box / "src");
     const RunResult result = box.Run({"-b", "app.qvl"});
-    ExpectConsole(box, result, Stdout(c.page ? "missing_page_template" : "missing_main_template"), 1);
+    // The golden text holds {WHY} where the error line gives its reason.
+    std::string expected = box.Golden(Stdout(c.page ? "missing_page_template" : "missing_main_template"));
+    for (size_t at = expected.find("{WHY}"); at != std::string::npos; at = expected.find("{WHY}", at)) {
+      expected.replace(at, 5, c.why);
+    }
+    EXPECT_TRUE(::quorvel::testing::SameText(expected, result.out));
+    EXPECT_EQ(1, result.status);
     EXPECT_EQ(before, Snapshot(box / "src"));
   }
 }
@@ -396,31 +416,70 @@ TEST(Reliability, FullDiskKeepsTheOldPages) {
   disk.Free();
 }
 
-// An entry of the source folder that cannot be deleted (a read-only file
-// system mounted on it) stops the refresh: nothing is copied over what is
-// left, and the build fails. Once the entry can go, the next build ends as
-// a clean one, although the refresh had deleted the version file.
-TEST(Reliability, RefreshStopsAtAnEntryItCannotDelete) {
+// A file system mounted inside src (a container volume, a shared folder)
+// is someone else's: an upgrade finds it before it deletes anything, names
+// it and fails, and src stays as it was, the mounted files included. Once
+// it is gone, the next build ends as a clean one.
+TEST(Reliability, UpgradeLeavesAMountedFolderAlone) {
   const auto clean = CleanSource();
-  Sandbox box("refresh cannot delete");
+  Sandbox box("upgrade with a mount");
   Standard(box);
   ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+  WriteFile(box / "src/version", "1.9.0\n");  // an older template's copy
   {
-    SmallDisk held(box / "src/lib/pages", "ro,size=64k");
-    if (!held.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
-    fs::remove(box / "src/version");
-    WriteFile(box / "src/version", "1.9.0\n");  // an older template's copy
+    SmallDisk shared(box / "src/assets/shared");
+    if (!shared.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+    WriteFile(box / "src/assets/shared/theirs.png", "theirs");
+    const auto before = Snapshot(box / "src");
     const RunResult result = box.Run({"-b", "app.qvl"});
     EXPECT_EQ(1, result.status);
-    EXPECT_TRUE(Contains(result.out, " - Unable to delete \"")) << result.out;
-    EXPECT_FALSE(Contains(result.out, "Copy")) << result.out;
-    EXPECT_FALSE(fs::exists(box / "src/lib/main.dart") &&
-                 fs::last_write_time(box / "src/lib/main.dart") >
-                     fs::last_write_time(box / "src/version"));
+    EXPECT_TRUE(Contains(result.out, " - Unable to delete \"" + (box / "src/assets/shared").string() +
+                                         "\": another file system is mounted there\r\n"))
+        << result.out;
+    EXPECT_FALSE(Contains(result.out, "Main application")) << result.out;
+    EXPECT_EQ(before, Snapshot(box / "src"));
   }
+  fs::remove(box / "src/assets/shared");
   const RunResult again = box.Run({"-b", "app.qvl"});
   EXPECT_EQ(0, again.status) << again.out;
   EXPECT_EQ(clean, Snapshot(box / "src"));
+}
+
+// Nothing is written into a file system mounted inside src: the page files
+// meant for it are refused with a line that says why, and only read there.
+TEST(Reliability, NothingIsWrittenIntoAMountedFolder) {
+  Sandbox box("write into a mount");
+  Standard(box);
+  ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+  const std::string page_template = ReadFile(box / "src/lib/pages/page.dart");
+  SmallDisk pages(box / "src/lib/pages");
+  if (!pages.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  WriteFile(box / "src/lib/pages/page.dart", page_template);
+  const RunResult result = box.Run({"-b", "app.qvl"});
+  EXPECT_EQ(1, result.status);
+  EXPECT_TRUE(Contains(result.out, "home.dart: the path goes into another file system, mounted at \"" +
+                                       (box / "src/lib/pages").string() + "\"\r\n"))
+      << result.out;
+  EXPECT_EQ(Names{"page.dart"}, ListFolder(box / "src/lib/pages"));
+}
+
+// A template without a package template (pubspec.yaml is kept as it is)
+// builds again and again: its copies are template copies too, and a new
+// version of it still empties and copies.
+TEST(Reliability, TemplateWithoutPackageTemplateBuildsAgain) {
+  Sandbox box("no package template");
+  Standard(box);
+  fs::remove(box.TemplateFolder() / "pubspec_.yaml");
+  ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+  const RunResult again = box.Run({"-b", "app.qvl"});
+  EXPECT_EQ(0, again.status) << again.out;
+  EXPECT_TRUE(Contains(again.out, " - Source is up-to-date...(v2.0.0)\r\n")) << again.out;
+  WriteFile(box / "src/lib/old.dart", "from the old template");
+  WriteFile(box.TemplateFolder() / "version", "2.1.0\n");
+  const RunResult upgrade = box.Run({"-b", "app.qvl"});
+  EXPECT_EQ(0, upgrade.status) << upgrade.out;
+  EXPECT_FALSE(fs::exists(box / "src/lib/old.dart"));
+  EXPECT_EQ("2.1.0\n", ReadFile(box / "src/version"));
 }
 
 // A project path through a link and "..": the system takes "lnk/.." to the
@@ -506,6 +565,36 @@ TEST(Reliability, NoBuildWithoutItsLock) {
   EXPECT_TRUE(Contains(console, " - Unable to lock \"" + (box / "proj").string() + "\": ")) << console;
   EXPECT_FALSE(Contains(console, "Start make source")) << console;
   EXPECT_EQ(Names{"app.qvl"}, ListFolder(box / "proj"));
+}
+
+// An upgrade whose template holds a file that cannot be read fails before
+// it touches src: a line names the file and the system's reason, and the
+// working copy stays as it was.
+TEST(Reliability, UpgradeChecksTheTemplateBeforeItEmptiesSrc) {
+  if (ToolUnderRunner()) GTEST_SKIP() << "the tool under the runner reads every file";
+  Sandbox box("unreadable template");
+  Standard(box);
+  ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+  std::vector<std::string> prefix;
+  if (geteuid() == 0) {
+    // Root reads any file: the build runs without that right.
+    if (std::system("setpriv --help >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
+    prefix = {"setpriv", "--bounding-set=-dac_override,-dac_read_search"};
+  }
+  WriteFile(box.TemplateFolder() / "version", "2.1.0\n");
+  const fs::path secret = box.TemplateFolder() / "lib/secret.dart";
+  WriteFile(secret, "class Secret {}\n");
+  fs::permissions(secret, fs::perms::none);
+  const auto before = Snapshot(box / "src");
+  const std::string out = (box / "console.txt").string();
+  const int status = RunInShell(box, prefix, {"-b", "app.qvl"}, out);
+  fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+  const std::string console = ReadFile(out);
+  EXPECT_EQ(1, status) << console;
+  EXPECT_TRUE(Contains(console, " - Unable to read \"" + secret.string() + "\": " +
+                                    std::generic_category().message(EACCES) + "\r\n - Copy Error :(\r\n"))
+      << console;
+  EXPECT_EQ(before, Snapshot(box / "src"));
 }
 
 // Text that cannot be written to standard output fails the run, whatever

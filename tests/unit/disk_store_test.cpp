@@ -65,11 +65,9 @@ class FullDiskStore : public DiskStore {
   FullDiskStore(fs::path root, std::string failing) : DiskStore(std::move(root)), failing_(std::move(failing)) {}
 
  protected:
-  std::unique_ptr<std::ostream> OpenTemporary(const fs::path& path) override {
-    if (Utf8(path.filename()).find(failing_) != std::string::npos) {
-      return std::make_unique<FullDiskStream>(path, 3);
-    }
-    return DiskStore::OpenTemporary(path);
+  std::unique_ptr<std::ostream> OpenTemporary(const fs::path& path, const fs::path& target) override {
+    if (Utf8(target.filename()) == failing_) return std::make_unique<FullDiskStream>(path, 3);
+    return DiskStore::OpenTemporary(path, target);
   }
 
  private:
@@ -100,6 +98,21 @@ TEST(DiskStore, WritesWholeFilesAndLeavesNoTemporary) {
   EXPECT_FALSE(store.Write(Utf8(dir.Path() / "no" / "b.txt"), "x", why));
   EXPECT_FALSE(why.empty());
   EXPECT_FALSE(fs::exists(dir.Path() / "no"));
+}
+
+// Any name a folder can hold is written: the temporary file's name does not
+// grow with the target's (255 bytes is the longest name on Linux, macOS and
+// Windows alike).
+TEST(DiskStore, LongestNamesAreWritten) {
+  TempDir dir;
+  DiskStore store(dir.Path());
+  for (size_t length : {200, 230, 250, 255}) {
+    const std::string name = std::string(length - 5, 'a') + ".dart";
+    std::string why;
+    EXPECT_TRUE(store.Write(Utf8(dir.Path() / name), "x", why)) << length << ": " << why;
+    EXPECT_EQ("x", dir.Read(name)) << length;
+  }
+  EXPECT_EQ(4u, Names(dir.Path()).size());
 }
 
 TEST(DiskStore, UnchangedBytesAreNotWrittenAgain) {
@@ -199,9 +212,10 @@ TEST(DiskStore, SpelledRootIsCheckedWhereItIsWritten) {
 // files of its own name form there; nothing else, and nowhere else.
 TEST(DiskStore, FirstWriteIntoAFolderRemovesStaleTemporaries) {
   TempDir dir;
-  const std::vector<std::string> stale = {".main.dart.quorvel-123.tmp", ".a b.quorvel-0.tmp",
+  const std::vector<std::string> stale = {".quorvel-1.tmp", ".quorvel-18446744073709551615.tmp",
+                                          ".main.dart.quorvel-123.tmp", ".a b.quorvel-0.tmp",
                                           "..quorvel-unfinished-copy.quorvel-5.tmp"};
-  const std::vector<std::string> others = {".quorvel-1.tmp",          "main.dart.quorvel-1.tmp",
+  const std::vector<std::string> others = {"quorvel-1.tmp", ".quorvel-.tmp", "main.dart.quorvel-1.tmp",
                                            ".main.dart.quorvel-.tmp", ".main.dart.quorvel-1x.tmp",
                                            ".main.dart.quorvel-1.tmp.bak", "notes.txt"};
   for (const auto& name : stale) dir.Write("src/lib/" + name, "part");
@@ -241,6 +255,30 @@ TEST(CopyTree, InterruptedCopyLeavesNoVersion) {
   EXPECT_EQ("2.0.0\n", dir.Read("src/version"));
   EXPECT_EQ("main", dir.Read("src/lib/main.dart"));
 }
+
+#ifndef _WIN32
+// The copy keeps each file's permission bits, as "cp -r" does: a script of
+// the template (android/gradlew) still runs in src. A copy over a file of
+// the same bytes with other bits gives it the template's.
+TEST(CopyTree, KeepsPermissionBits) {
+  TempDir dir;
+  dir.Write("tpl/version", "1");
+  dir.Write("tpl/android/gradlew", "#!/bin/sh\n");
+  dir.Write("tpl/private.txt", "p");
+  const fs::perms exec = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                         fs::perms::others_read | fs::perms::others_exec;
+  const fs::perms own = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(dir.Path() / "tpl" / "android" / "gradlew", exec);
+  fs::permissions(dir.Path() / "tpl" / "private.txt", own);
+  dir.Write("src/private.txt", "p");
+  fs::permissions(dir.Path() / "src" / "private.txt", fs::perms::owner_read | fs::perms::owner_write);
+  DiskStore store(dir.Path() / "src");
+  std::string failure;
+  ASSERT_TRUE(CopyTree(dir.Path() / "tpl", dir.Path() / "src", store, failure)) << failure;
+  EXPECT_EQ(exec, fs::status(dir.Path() / "src" / "android" / "gradlew").permissions());
+  EXPECT_EQ(own, fs::status(dir.Path() / "src" / "private.txt").permissions());
+}
+#endif
 
 TEST(CopyTree, LinksInTheTemplateAreNotFollowed) {
   TempDir dir;

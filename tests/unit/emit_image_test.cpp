@@ -373,6 +373,8 @@ TEST_F(EmbeddedImage, RefusedPictureIsNotListed) {
       {"a\\logo", "data:image/png;base64,QUJD", false, ""},
       {"C:logo", "data:image/png;base64,QUJD", false, ""},
       {"lo\tgo", "data:image/png;base64,QUJD", false, ""},
+      {"my #1", "data:image/png;base64,QUJD", false, ""},
+      {"logo", "data:image/png#x;base64,QUJD", false, ""},
       {"logo", "data:image/png;base64,", false, ""},
       {"logo", "data:image/png;base64,\r\n", false, ""},
       {"logo", "data:image/png;base64,!!!!", false, "Invalid stream operation\r\n"},
@@ -392,6 +394,45 @@ TEST_F(EmbeddedImage, RefusedPictureIsNotListed) {
     EXPECT_EQ(b.store.Files["src/pubspec.yaml"], kYaml);
     EXPECT_EQ(o.define_vars + o.last_define, "");
     EXPECT_EQ(b.generator.PictureNotCreated(), c.failing);
+  }
+}
+
+// A pubspec.yaml without the anchor line cannot list a picture: the
+// picture is not written, and each says why. The anchor is found in any
+// letter case and in a UTF-16 file.
+TEST_F(EmbeddedImage, PubspecWithoutAnchorWritesNoPicture) {
+  struct Case {
+    std::string yaml;
+    bool listed;
+  };
+  const std::vector<Case> cases = {
+      {"  assets:\r\n", false},
+      {"  assets:\r\n      - assets/images/sample.png\r\n", false},
+      {"  assets:\r\n      - Assets/Images/Sample.JPG\r\n", true},
+      {std::string("\xFF\xFE-\0 \0a\0s\0s\0e\0t\0s\0/\0i\0m\0a\0g\0e\0s\0/\0s\0a\0m\0p\0l\0e\0.\0j\0p\0g\0", 54),
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.yaml);
+    MemoryBuild b;
+    b.generator.StartPackage(c.yaml);
+    ::testing::internal::CaptureStdout();
+    const Outputs first = b.Add(Component("data:image/png;base64,QUJD", "a"));
+    const Outputs second = b.Add(Component("data:image/png;base64,QUJD", "b"));
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    b.End();
+    EXPECT_EQ(testing::IsFailureComment(first.widget), !c.listed) << first.widget;
+    EXPECT_EQ(testing::IsFailureComment(second.widget), !c.listed) << second.widget;
+    if (c.listed) {
+      EXPECT_EQ(printed, "");
+      EXPECT_EQ(b.store.Files.size(), 3u);
+    } else {
+      const std::string why = "\": pubspec.yaml has no line \"- assets/images/sample.jpg\"\r\n";
+      EXPECT_EQ(printed, "Unable to list \"assets/images/-a.png" + why + "Unable to list \"assets/images/-b.png" + why);
+      EXPECT_EQ(b.store.Files.size(), 1u);
+      EXPECT_EQ(b.store.Files["src/pubspec.yaml"], c.yaml);
+      EXPECT_EQ(b.generator.DefineVarsText() + b.generator.LastDefineText(), "");
+    }
   }
 }
 

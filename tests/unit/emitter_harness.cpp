@@ -76,9 +76,12 @@ bool IsFailureComment(const std::string& text) {
          text.compare(text.size() - 4, 4, " **/") == 0;
 }
 
-bool MemoryStore::Read(const std::string& path, std::string& bytes) {
+bool MemoryStore::Read(const std::string& path, std::string& bytes, std::string& Why) {
   auto it = Files.find(path);
-  if (it == Files.end()) return false;
+  if (it == Files.end()) {
+    Why = "No such file or directory";
+    return false;
+  }
   bytes = it->second;
   return true;
 }

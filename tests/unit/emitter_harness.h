@@ -56,8 +56,9 @@ bool IsFailureComment(const std::string& text);
 // Files in memory, by path. Writes to a path in Failing fail.
 class MemoryStore : public FileStore {
  public:
-  bool Read(const std::string& path, std::string& bytes) override;
+  bool Read(const std::string& path, std::string& bytes, std::string& Why) override;
   bool Write(const std::string& path, const std::string& bytes, std::string& Why) override;
+  using FileStore::Read;
   using FileStore::Write;
 
   std::map<std::string, std::string> Files;

@@ -40,7 +40,8 @@ TEST(FileSave, MissingFolderReportsAndFails) {
   std::string path = (dir.Path() / "nope" / "x.dart").string();
   ::testing::internal::CaptureStdout();
   EXPECT_FALSE(Generator().FileSave(path, "x"));
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), " - Save file Error:" + path + "\r\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            " - Save file Error:" + path + ": No such file or directory\r\n");
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "nope"));
 }
 
@@ -66,7 +67,8 @@ TEST(FileLoad, MissingFileReportsAndRaises) {
   std::string path = (dir.Path() / "missing.dart").string();
   ::testing::internal::CaptureStdout();
   EXPECT_THROW(Generator().FileLoad(path), QuorvelError);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), " - Load file Error:" + path + "\r\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            " - Load file Error:" + path + ": No such file or directory\r\n");
 }
 
 TEST(RegexStarFinder, MarkerBlocks) {

@@ -147,8 +147,11 @@ TEST(MakeMain, MissingMainPageWritesNothing) {
 // A template that cannot be read, or gives no text, fails the main file
 // instead of writing it empty.
 TEST(MakeMain, UnusableTemplateFailsAndWritesNothing) {
-  const std::optional<std::string> templates[] = {std::nullopt, "", "\xEF\xBB\xBF"};
-  for (const auto& text : templates) {
+  const std::pair<std::optional<std::string>, std::string> templates[] = {
+      {std::nullopt, ": No such file or directory"},
+      {"", ": the template is empty"},
+      {"\xEF\xBB\xBF", ": the template is empty"}};
+  for (const auto& [text, why] : templates) {
     Fixture f;
     if (text) {
       f.tpl.Write("lib/main.dart", *text);
@@ -160,7 +163,7 @@ TEST(MakeMain, UnusableTemplateFailsAndWritesNothing) {
     ::testing::internal::CaptureStdout();
     EXPECT_FALSE(g.MakeMain());
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              " - Load file Error:" + f.tpl.Folder() + "lib" + SLASH + "main.dart\r\n");
+              " - Load file Error:" + f.tpl.Folder() + "lib" + SLASH + "main.dart" + why + "\r\n");
     EXPECT_EQ(f.dst.Read("lib/main.dart"), "before");
   }
 }
@@ -385,28 +388,39 @@ TEST(MakePage, NamesNearReservedOnesAreWritten) {
 }
 
 // A later page whose name equals an earlier one's, ignoring case, would
-// overwrite its file: it fails, and the first page keeps its file.
-TEST(MakePage, DuplicateNamesKeepTheFirstPage) {
-  Fixture f;
-  auto g = f.Make(PageDoc(Page("home", R"({ "type" : "null" })") + ", " +
-                          Page("Home", R"({ "type" : "Text" })") + ", " +
-                          Page("home", R"({ "type" : "Text" })")));
-  EXPECT_TRUE(g.MakePage(0, "home"));
-  const std::string first = f.dst.Read("lib/pages/home.dart");
-  for (int32_t i : {1, 2}) {
-    ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(g.MakePage(i, "x"));
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), " - invalide page name ...\r\n");
+// overwrite its file; one whose class (UcFirst of the name) equals an
+// earlier one's would declare that class twice in every page that imports
+// both. Either fails, and the first page keeps its file.
+TEST(MakePage, DuplicateNamesAndClassesKeepTheFirstPage) {
+  const std::vector<std::string> cases[] = {
+      {"home", "Home", "home"},
+      {"shop", "\u017fhop"},  // long s: both make the class Shop
+      {"ia", "\u0131a"},      // dotless i: both make the class Ia
+  };
+  for (const auto& names : cases) {
+    std::string pages;
+    for (const auto& name : names) {
+      pages += (pages.empty() ? "" : ", ") + Page(name, R"({ "type" : "null" })");
+    }
+    Fixture f;
+    auto g = f.Make(PageDoc(pages));
+    EXPECT_TRUE(g.MakePage(0, names[0])) << names[0];
+    const std::string file = "lib/pages/" + names[0] + ".dart";
+    const std::string first = f.dst.Read(file);
+    for (int32_t i = 1; i < static_cast<int32_t>(names.size()); ++i) {
+      ::testing::internal::CaptureStdout();
+      EXPECT_FALSE(g.MakePage(i, "x")) << names[i];
+      EXPECT_EQ(::testing::internal::GetCapturedStdout(), " - invalide page name ...\r\n") << names[i];
+    }
+    EXPECT_EQ(first, f.dst.Read(file)) << names[0];
+    // The folder's names as written (a case-insensitive file system would
+    // find "Home.dart" by looking it up).
+    std::set<std::string> written;
+    for (const auto& e : std::filesystem::directory_iterator(f.dst.Path() / "lib" / "pages")) {
+      written.insert(e.path().filename().string());
+    }
+    EXPECT_EQ(written, (std::set<std::string>{names[0] + ".dart", "page.dart"})) << names[0];
   }
-  EXPECT_EQ(first, f.dst.Read("lib/pages/home.dart"));
-  // The folder's names as written (a case-insensitive file system would
-  // find "Home.dart" by looking it up).
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(f.dst.Path() / "lib" / "pages")) {
-    names.push_back(e.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"home.dart", "page.dart"}));
 }
 
 TEST(MakePage, AnotherPageWithoutNameFailsThePage) {
@@ -425,8 +439,13 @@ TEST(MakePage, UnusableTemplateFailsThePageUntilItGivesText) {
   no_body.replace(no_body.find("/**body*/"), 9, "");
   std::string body_not_closed = kPageTemplate;
   body_not_closed.replace(body_not_closed.find("/*body**/"), 9, "");
-  const std::optional<std::string> templates[] = {std::nullopt, "", no_body, body_not_closed};
-  for (const auto& text : templates) {
+  const std::string no_block = ": the template has no /**body*/ ... /*body**/ block";
+  const std::pair<std::optional<std::string>, std::string> templates[] = {
+      {std::nullopt, ": No such file or directory"},
+      {"", ": the template is empty"},
+      {no_body, no_block},
+      {body_not_closed, no_block}};
+  for (const auto& [text, why] : templates) {
     Fixture f;
     if (text) {
       f.dst.Write("lib/pages/page.dart", *text);
@@ -438,7 +457,7 @@ TEST(MakePage, UnusableTemplateFailsThePageUntilItGivesText) {
     ::testing::internal::CaptureStdout();
     EXPECT_FALSE(g.MakePage(0, "a"));
     EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-              " - Load file Error:" + path + "\r\n - Error to make page by index0\r\n");
+              " - Load file Error:" + path + why + "\r\n - Error to make page by index0\r\n");
     EXPECT_FALSE(f.dst.Exists("lib/pages/a.dart"));
     f.dst.Write("lib/pages/page.dart", kPageTemplate);
     EXPECT_TRUE(g.MakePage(1, "b"));
@@ -542,6 +561,23 @@ TEST(PageNames, NamesTheGeneratedCodeUsesAreRefused) {
   EXPECT_GT(names.size(), 10u);
   for (const auto& name : names) {
     EXPECT_FALSE(ValidPageName(Low(name), Low(name))) << name << " is used by the generated code";
+  }
+}
+
+// A page class may not take a name that package:flutter/material.dart (with
+// what it re-exports) or dart:core exports: main.dart's "home:" and every
+// navigation to the page would be an ambiguous import, a dart:core type
+// would be hidden. Names near them are pages like any other.
+TEST(PageNames, FlutterAndDartCoreNamesAreRefused) {
+  for (const char* name : {"card", "Form", "FEEDBACK", "dialog", "tab", "drawer", "hero", "curves",
+                           "matrix4", "characters", "brightness", "durations", "view", "future",
+                           "map", "duration", "object", "null", "never", "uri", "stream", "set"}) {
+    EXPECT_FALSE(ValidPageName(name, Low(name))) << name;
+  }
+  for (const char* name : {"cards", "forms", "feedbacks", "dialogs", "tabs", "home", "heroes",
+                           "matrix", "matrix5", "views", "futures", "maps", "durationx", "objects",
+                           "settings", "about", "shop", "profile", "login", "cart"}) {
+    EXPECT_TRUE(ValidPageName(name, Low(name))) << name;
   }
 }
 

@@ -64,6 +64,7 @@ class _HomeState extends State<Home> {
                 /** error: '{ "type" : "image", "name" : "photo", "isOnline" : false, "image" : "images/photo.png", "padding" : "4", "hide" : false, "align" : "center", "width" : "64", "height" : 64, "fit" : "cover" }' **/
                 /** error: '{ "type" : "image", "name" : "logo", "isOnline" : false, "image" : "data:image/png;base64,QUJD", "padding" : "4", "hide" : false, "align" : "center", "width" : "64", "height" : 64, "fit" : "cover" }' **/
                 /** error: '{ "type" : "image", "name" : "Logo", "isOnline" : false, "image" : "data:image/png;base64,QUJD", "padding" : "4", "hide" : false, "align" : "center", "width" : "64", "height" : 64, "fit" : "cover" }' **/
+                /** error: '{ "type" : "image", "name" : "my #1", "isOnline" : false, "image" : "data:image/png;base64,QUJD", "padding" : "4", "hide" : false, "align" : "center", "width" : "64", "height" : 64, "fit" : "cover" }' **/
                 /** error: '{ "type" : "image", "name" : "flag", "isOnline" : "yes", "image" : "data:image/png;base64,QUJD", "padding" : "4", "hide" : false, "align" : "center", "width" : "64", "height" : 64, "fit" : "cover" }' **/
                 
             ],
