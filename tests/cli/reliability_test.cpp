@@ -421,6 +421,9 @@ TEST(Reliability, FullDiskKeepsTheOldPages) {
 // it and fails, and src stays as it was, the mounted files included. Once
 // it is gone, the next build ends as a clean one.
 TEST(Reliability, UpgradeLeavesAMountedFolderAlone) {
+  // Windows marks a mount point as a reparse point; under wine a mount of
+  // the Linux host is a plain folder.
+  if (ToolUnderRunner()) GTEST_SKIP() << "the tool under the runner sees no mount point";
   const auto clean = CleanSource();
   Sandbox box("upgrade with a mount");
   Standard(box);
@@ -448,6 +451,9 @@ TEST(Reliability, UpgradeLeavesAMountedFolderAlone) {
 // Nothing is written into a file system mounted inside src: the page files
 // meant for it are refused with a line that says why, and only read there.
 TEST(Reliability, NothingIsWrittenIntoAMountedFolder) {
+  // Windows marks a mount point as a reparse point; under wine a mount of
+  // the Linux host is a plain folder.
+  if (ToolUnderRunner()) GTEST_SKIP() << "the tool under the runner sees no mount point";
   Sandbox box("write into a mount");
   Standard(box);
   ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
