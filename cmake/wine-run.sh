@@ -3,9 +3,19 @@
 # display and no input, and with the program's exit status passed through.
 #   cmake/wine-run.sh PROGRAM.exe [WORDS...]
 #   cmake/wine-run.sh            creates the prefix if it is missing
-#   cmake/wine-run.sh --stop     waits until the prefix's wine server has ended
+#   cmake/wine-run.sh --server-start  creates the prefix if it is missing and
+#                                     starts its wine server for good
+#   cmake/wine-run.sh --server-stop   ends the prefix's wine server and every
+#                                     program still running in it
 # The wine prefix is $WINEPREFIX when set, otherwise one per user in the temp
 # folder; it is created on first use (that takes a few seconds) and reused.
+#
+# Each wine program connects to the prefix's wine server, started by the
+# first one and ended a moment after the last one. A program that connects
+# while that server is shutting down ends at once with status 1, having done
+# nothing ("wine client error:0: recvmsg: Connection reset by peer" on
+# standard error). A run of many programs avoids it with --server-start
+# before the first and --server-stop after the last.
 set -euo pipefail
 
 export WINEPREFIX="${WINEPREFIX:-${TMPDIR:-/tmp}/quorvel-wine-$(id -u)}"
@@ -17,8 +27,9 @@ unset DISPLAY WAYLAND_DISPLAY
 # locale's character set; only a UTF-8 locale keeps non-ASCII ones intact.
 export LC_ALL=C.UTF-8
 
-if [ "${1:-}" = --stop ]; then
+if [ "${1:-}" = --server-stop ]; then
   [ -d "$WINEPREFIX" ] || exit 0
+  wineserver --kill 2>/dev/null || true
   exec wineserver --wait
 fi
 
@@ -38,5 +49,19 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   fi
 fi
 
+if [ "${1:-}" = --server-start ]; then
+  # A server left running by an earlier run ends first: the new one starts
+  # clean, and without a time limit. It holds none of the caller's output
+  # open, so a pipe that reads the run ends with the run.
+  wineserver --kill 2>/dev/null || true
+  wineserver --wait
+  wineserver --persistent </dev/null >/dev/null 2>&1
+  # Wine's own services (services.exe and the programs it starts) are
+  # started by the first program and keep its standard error open until
+  # their server ends, which a server that stays up never does: a test whose
+  # output goes to a pipe (ctest, tee) would wait for them for good. They
+  # start here, holding nothing but /dev/null.
+  exec wineboot </dev/null >/dev/null 2>&1
+fi
 if [ "${1:-}" = "" ]; then exit 0; fi  # only make sure the prefix exists
 exec wine "$@" </dev/null

@@ -123,6 +123,22 @@ std::string ToolFolderText(const fs::path& folder) {
 #endif
 }
 
+// Under wine, a program that cannot reach the wine server ends at once with
+// status 1, having done nothing, and wine writes "wine client error:..." to
+// standard error. A line names the test that saw it, so that the Windows run
+// (tests/windows/run.sh) can tell such a failure from the tool's own.
+void ReportWineClientError(const std::string& err) {
+  const size_t at = err.find("wine client error");
+  if (at == std::string::npos) return;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const size_t end = err.find_first_of("\r\n", at);
+  std::cout << "[   WINE   ] "
+            << (test == nullptr ? std::string("?")
+                                : std::string(test->test_suite_name()) + "." + test->name())
+            << ": " << err.substr(at, end == std::string::npos ? std::string::npos : end - at)
+            << std::endl;
+}
+
 }  // namespace
 
 fs::path DataDir() { return FromUtf8(QUORVEL_CLI_DATA); }
@@ -234,6 +250,7 @@ std::vector<RunResult> Sandbox::RunTogether(const std::vector<std::vector<std::s
     results[i].err = ReadFile(started[i].err_file);
     fs::remove(started[i].out_file);
     fs::remove(started[i].err_file);
+    ReportWineClientError(results[i].err);
   }
   return results;
 }

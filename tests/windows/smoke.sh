@@ -10,7 +10,8 @@
 # Each executable is copied with the quorvel_sample folder beside it into a
 # temporary folder, so the checks also show that quorvel.exe needs nothing
 # but its template. QUORVEL_RUNNER (default: cmake/wine-run.sh) starts the
-# Windows program.
+# Windows program. A check in which the program's standard error held "wine
+# client error" (wine could not start it) prints "[   WINE   ] CHECK: ...".
 set -uo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -97,6 +98,11 @@ run_windows() {
   shift 2
   (cd "$cwd" && "$runner" "$windows" "$@" >"$file" 2>"$file.err")
   status=$?
+  # Wine's own failure to start the program, told apart for run.sh.
+  local wine_error
+  wine_error="$(grep -m1 -o 'wine client error.*' "$file.err" | tr -d '\r')" &&
+    echo "[   WINE   ] $current: $wine_error"
+  return 0
 }
 
 # Console texts made comparable: the tool's folder becomes <app>, and the
