@@ -45,7 +45,10 @@ std::string Trim(const std::string& s) {
 Json ReadProjectFile(const std::string& JsonFilePath) {
   std::string Bytes, Why;
   if (!ReadBytes(JsonFilePath, Bytes, Why)) throw FileReadError(JsonFilePath, Why);
-  return ParseJson(TextFromBytes(std::move(Bytes)));
+  // A statement of its own: the bytes handed over are freed at its end, not
+  // kept beside the text while it is parsed.
+  const std::string ProjectText = TextFromBytes(std::move(Bytes));
+  return ParseJson(ProjectText);
 }
 
 // The settings. A missing key or one that does not convert ends the run

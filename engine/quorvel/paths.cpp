@@ -160,15 +160,20 @@ bool Foreign(const fs::path& Folder, std::optional<std::uint64_t> System, std::s
   return true;
 }
 
-bool RemoveContents(const fs::path& Folder, const std::string& Keep, std::optional<std::uint64_t> System,
-                    std::string& Failure) {
+// Goes through the tree below Folder but the entry named Keep: links are
+// not followed, and a mounted folder stops it. With Remove, every entry is
+// deleted on the way out; without, nothing is touched, so the walk tells
+// beforehand whether emptying can go through.
+bool Empty(const fs::path& Folder, const std::string& Keep, std::optional<std::uint64_t> System,
+           bool Remove, std::string& Failure) {
   std::vector<fs::path> entries;
   if (!ListEntries(Folder, Keep, entries, Failure)) return false;
   for (const auto& entry : entries) {
     // A link goes as itself.
-    if (IsFolder(entry) && (Foreign(entry, System, Failure) || !RemoveContents(entry, {}, System, Failure))) {
+    if (IsFolder(entry) && (Foreign(entry, System, Failure) || !Empty(entry, {}, System, Remove, Failure))) {
       return false;
     }
+    if (!Remove) continue;
     std::error_code ec;
     fs::remove(entry, ec);
     if (ec) {
@@ -179,25 +184,14 @@ bool RemoveContents(const fs::path& Folder, const std::string& Keep, std::option
   return true;
 }
 
-bool CheckEmptying(const fs::path& Folder, std::optional<std::uint64_t> System, std::string& Failure) {
-  std::vector<fs::path> entries;
-  if (!ListEntries(Folder, {}, entries, Failure)) return false;
-  for (const auto& entry : entries) {
-    if (IsFolder(entry) && (Foreign(entry, System, Failure) || !CheckEmptying(entry, System, Failure))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 bool DeleteContents(const fs::path& Folder, std::string& Failure, const std::string& Keep) {
-  return RemoveContents(Folder, Keep, platform::FileSystemOf(Folder), Failure);
+  return Empty(Folder, Keep, platform::FileSystemOf(Folder), true, Failure);
 }
 
 bool CanEmpty(const fs::path& Folder, std::string& Failure) {
-  return CheckEmptying(Folder, platform::FileSystemOf(Folder), Failure);
+  return Empty(Folder, {}, platform::FileSystemOf(Folder), false, Failure);
 }
 
 bool FolderEmpty(const fs::path& Folder) {
