@@ -39,8 +39,9 @@ std::string Utf8Upper(const std::string& text);
 // or on Windows any reparse point (a junction too).
 bool IsLink(const std::filesystem::path& path);
 
-// The file system that holds the entry itself (a link is not followed), as
-// a number that differs between two mounted file systems; nothing when the
+// The mount that holds the entry itself (a link is not followed), as a
+// number that differs between two mounts, a folder bound elsewhere on the
+// same file system included (Linux; elsewhere the device); nothing when the
 // entry cannot be looked at. On Windows every mount point is a reparse
 // point, which the tool treats as a link, so every entry answers 0 there.
 std::optional<std::uint64_t> FileSystemOf(const std::filesystem::path& path);

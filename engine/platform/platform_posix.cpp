@@ -101,6 +101,16 @@ bool IsLink(const std::filesystem::path& path) {
 
 std::optional<std::uint64_t> FileSystemOf(const std::filesystem::path& path) {
   const auto entry = path.has_filename() ? path : path.parent_path();
+#if defined(__linux__) && defined(STATX_MNT_ID)
+  // The mount, not only the device: a folder of the same file system bound
+  // elsewhere (mount --bind) keeps its device number but is a mount of its
+  // own. Kernels before 5.8 tell no mount id; the device serves there.
+  struct statx mount {};
+  if (statx(AT_FDCWD, entry.c_str(), AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &mount) == 0 &&
+      (mount.stx_mask & STATX_MNT_ID) != 0) {
+    return mount.stx_mnt_id;
+  }
+#endif
   struct stat info {};
   if (lstat(entry.c_str(), &info) != 0) return std::nullopt;
   return static_cast<std::uint64_t>(info.st_dev);

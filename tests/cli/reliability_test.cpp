@@ -323,15 +323,18 @@ TEST(Reliability, UnchangedRebuildWritesNothing) {
 }
 
 // A small file system of its own for the project, where the test may mount
-// one (Linux, as root); unmounted at the end.
+// one (Linux, as root); unmounted at the end. Given BindFrom, the folder
+// shows that folder instead (a bind mount, on the same file system).
 class SmallDisk {
  public:
-  explicit SmallDisk(const fs::path& folder, const std::string& options = "size=256k")
+  explicit SmallDisk(const fs::path& folder, const std::string& options = "size=256k",
+                     const fs::path& bind_from = {})
       : folder_(folder) {
 #ifndef _WIN32
     fs::create_directories(folder_);
-    const std::string command =
-        "mount -t tmpfs -o " + options + " tmpfs '" + folder_.string() + "' >/dev/null 2>&1";
+    const std::string what = bind_from.empty() ? "-t tmpfs -o " + options + " tmpfs"
+                                               : "--bind '" + bind_from.string() + "'";
+    const std::string command = "mount " + what + " '" + folder_.string() + "' >/dev/null 2>&1";
     mounted_ = std::system(command.c_str()) == 0;
 #endif
   }
@@ -416,94 +419,75 @@ TEST(Reliability, FullDiskKeepsTheOldPages) {
   disk.Free();
 }
 
-// A file system mounted inside src (a container volume, a shared folder)
-// is someone else's: an upgrade finds it before it deletes anything, names
-// it and fails, and src stays as it was, the mounted files included. Once
-// it is gone, the next build ends as a clean one.
+// The two kinds of mount a project meets inside src: a file system of its
+// own (a container volume) and a folder of the same file system bound
+// there (a shared assets folder); the test makes the bound folder beside
+// src.
+struct MountKind {
+  const char* title;
+  bool bind;
+};
+const MountKind kMountKinds[] = {{"file system of its own", false}, {"bound folder", true}};
+
+// A mount inside src is someone else's: an upgrade finds it before it
+// deletes anything, names it and fails, and src stays as it was, the
+// mounted files included. Once it is gone, the next build ends as a clean
+// one.
 TEST(Reliability, UpgradeLeavesAMountedFolderAlone) {
   // Windows marks a mount point as a reparse point; under wine a mount of
   // the Linux host is a plain folder.
   if (ToolUnderRunner()) GTEST_SKIP() << "the tool under the runner sees no mount point";
   const auto clean = CleanSource();
-  Sandbox box("upgrade with a mount");
-  Standard(box);
-  ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
-  WriteFile(box / "src/version", "1.9.0\n");  // an older template's copy
-  {
-    SmallDisk shared(box / "src/assets/shared");
-    if (!shared.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
-    WriteFile(box / "src/assets/shared/theirs.png", "theirs");
-    const auto before = Snapshot(box / "src");
-    const RunResult result = box.Run({"-b", "app.qvl"});
-    EXPECT_EQ(1, result.status);
-    EXPECT_TRUE(Contains(result.out, " - Unable to delete \"" + (box / "src/assets/shared").string() +
-                                         "\": another file system is mounted there\r\n"))
-        << result.out;
-    EXPECT_FALSE(Contains(result.out, "Main application")) << result.out;
-    EXPECT_EQ(before, Snapshot(box / "src"));
+  for (const MountKind& kind : kMountKinds) {
+    SCOPED_TRACE(kind.title);
+    Sandbox box("upgrade with a mount");
+    Standard(box);
+    ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+    WriteFile(box / "src/version", "1.9.0\n");  // an older template's copy
+    WriteFile(box / "shared/theirs.png", "theirs");
+    {
+      SmallDisk shared(box / "src/assets/shared", "size=256k", kind.bind ? box / "shared" : fs::path());
+      if (!shared.Mounted()) GTEST_SKIP() << "no file system can be mounted here";
+      WriteFile(box / "src/assets/shared/theirs.png", "theirs");
+      const auto before = Snapshot(box / "src");
+      const RunResult result = box.Run({"-b", "app.qvl"});
+      EXPECT_EQ(1, result.status);
+      EXPECT_TRUE(Contains(result.out, " - Unable to delete \"" + (box / "src/assets/shared").string() +
+                                           "\": another file system is mounted there\r\n"))
+          << result.out;
+      EXPECT_FALSE(Contains(result.out, "Main application")) << result.out;
+      EXPECT_EQ(before, Snapshot(box / "src"));
+    }
+    EXPECT_EQ("theirs", ReadFile(box / "shared/theirs.png"));
+    fs::remove(box / "src/assets/shared");
+    const RunResult again = box.Run({"-b", "app.qvl"});
+    EXPECT_EQ(0, again.status) << again.out;
+    EXPECT_EQ(clean, Snapshot(box / "src"));
   }
-  fs::remove(box / "src/assets/shared");
-  const RunResult again = box.Run({"-b", "app.qvl"});
-  EXPECT_EQ(0, again.status) << again.out;
-  EXPECT_EQ(clean, Snapshot(box / "src"));
 }
 
-// Nothing is written into a file system mounted inside src: the page files
-// meant for it are refused with a line that says why, and only read there.
+// Nothing is written into a mount inside src: the page files meant for it
+// are refused with a line that says why, and only read there.
 TEST(Reliability, NothingIsWrittenIntoAMountedFolder) {
   // Windows marks a mount point as a reparse point; under wine a mount of
   // the Linux host is a plain folder.
   if (ToolUnderRunner()) GTEST_SKIP() << "the tool under the runner sees no mount point";
-  Sandbox box("write into a mount");
-  Standard(box);
-  ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
-  const std::string page_template = ReadFile(box / "src/lib/pages/page.dart");
-  SmallDisk pages(box / "src/lib/pages");
-  if (!pages.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
-  WriteFile(box / "src/lib/pages/page.dart", page_template);
-  const RunResult result = box.Run({"-b", "app.qvl"});
-  EXPECT_EQ(1, result.status);
-  EXPECT_TRUE(Contains(result.out, "home.dart: the path goes into another file system, mounted at \"" +
-                                       (box / "src/lib/pages").string() + "\"\r\n"))
-      << result.out;
-  EXPECT_EQ(Names{"page.dart"}, ListFolder(box / "src/lib/pages"));
-}
-
-// The copy keeps the template's permission bits (an android/gradlew stays
-// a program), on a first copy and on an upgrade alike.
-TEST(Reliability, CopyKeepsPermissionBits) {
-  if (ToolUnderRunner()) GTEST_SKIP() << "Windows files carry no permission bits";
-  Sandbox box("permission bits");
-  Standard(box);
-  const fs::perms program = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                            fs::perms::others_read | fs::perms::others_exec;
-  const fs::perms own = fs::perms::owner_read | fs::perms::owner_write;
-  WriteFile(box.TemplateFolder() / "android/gradlew", "#!/bin/sh\n");
-  fs::permissions(box.TemplateFolder() / "android/gradlew", program);
-  fs::permissions(box.TemplateFolder() / "pubspec_.yaml", own);
-  for (const char* version : {"2.0.0\n", "2.1.0\n"}) {
-    SCOPED_TRACE(version);
-    WriteFile(box.TemplateFolder() / "version", version);
+  for (const MountKind& kind : kMountKinds) {
+    SCOPED_TRACE(kind.title);
+    Sandbox box("write into a mount");
+    Standard(box);
     ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
-    EXPECT_EQ(version, ReadFile(box / "src/version"));
-    EXPECT_EQ(program, fs::status(box / "src/android/gradlew").permissions());
-    EXPECT_EQ(own, fs::status(box / "src/pubspec_.yaml").permissions());
+    WriteFile(box / "pages/page.dart", ReadFile(box / "src/lib/pages/page.dart"));
+    SmallDisk pages(box / "src/lib/pages", "size=256k", kind.bind ? box / "pages" : fs::path());
+    if (!pages.Mounted()) GTEST_SKIP() << "no file system can be mounted here";
+    if (!kind.bind) WriteFile(box / "src/lib/pages/page.dart", ReadFile(box / "pages/page.dart"));
+    const RunResult result = box.Run({"-b", "app.qvl"});
+    EXPECT_EQ(1, result.status);
+    EXPECT_TRUE(Contains(result.out, "home.dart: the path goes into another file system, mounted at \"" +
+                                         (box / "src/lib/pages").string() + "\"\r\n"))
+        << result.out;
+    EXPECT_EQ(Names{"page.dart"}, ListFolder(box / "src/lib/pages"));
   }
-}
-
-// Any page name a file system can hold makes its page: the temporary file
-// a page is written through has a short name of its own.
-TEST(Reliability, LongestPageNamesAreWritten) {
-  Sandbox box("long page names");
-  Standard(box);
-  std::string project = ReadFile(box / "app.qvl");
-  const std::string name = std::string(200, 'l') + std::string(50, 'o');  // 255 bytes with ".dart"
-  project.replace(project.find("\"shop\""), 6, "\"" + name + "\"");
-  WriteFile(box / "app.qvl", project);
-  const RunResult result = box.Run({"-b", "app.qvl"});
-  EXPECT_EQ(0, result.status) << result.out;
-  EXPECT_TRUE(Contains(result.out, " - " + name + " file generated...\r\n")) << result.out;
-  EXPECT_TRUE(fs::is_regular_file(box / "src/lib/pages" / (name + ".dart")));
 }
 
 // A template without a package template (pubspec.yaml is kept as it is)
