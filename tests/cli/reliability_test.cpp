@@ -490,6 +490,43 @@ TEST(Reliability, NothingIsWrittenIntoAMountedFolder) {
   }
 }
 
+// The copy keeps the template's permission bits (an android/gradlew stays
+// a program), on a first copy and on an upgrade alike.
+TEST(Reliability, CopyKeepsPermissionBits) {
+  if (ToolUnderRunner()) GTEST_SKIP() << "Windows files carry no permission bits";
+  Sandbox box("permission bits");
+  Standard(box);
+  const fs::perms program = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec;
+  const fs::perms own = fs::perms::owner_read | fs::perms::owner_write;
+  WriteFile(box.TemplateFolder() / "android/gradlew", "#!/bin/sh\n");
+  fs::permissions(box.TemplateFolder() / "android/gradlew", program);
+  fs::permissions(box.TemplateFolder() / "pubspec_.yaml", own);
+  for (const char* version : {"2.0.0\n", "2.1.0\n"}) {
+    SCOPED_TRACE(version);
+    WriteFile(box.TemplateFolder() / "version", version);
+    ASSERT_EQ(0, box.Run({"-b", "app.qvl"}).status);
+    EXPECT_EQ(version, ReadFile(box / "src/version"));
+    EXPECT_EQ(program, fs::status(box / "src/android/gradlew").permissions());
+    EXPECT_EQ(own, fs::status(box / "src/pubspec_.yaml").permissions());
+  }
+}
+
+// Any page name a file system can hold makes its page: the temporary file
+// a page is written through has a short name of its own.
+TEST(Reliability, LongestPageNamesAreWritten) {
+  Sandbox box("long page names");
+  Standard(box);
+  std::string project = ReadFile(box / "app.qvl");
+  const std::string name = std::string(200, 'l') + std::string(50, 'o');  // 255 bytes with ".dart"
+  project.replace(project.find("\"shop\""), 6, "\"" + name + "\"");
+  WriteFile(box / "app.qvl", project);
+  const RunResult result = box.Run({"-b", "app.qvl"});
+  EXPECT_EQ(0, result.status) << result.out;
+  EXPECT_TRUE(Contains(result.out, " - " + name + " file generated...\r\n")) << result.out;
+  EXPECT_TRUE(fs::is_regular_file(box / "src/lib/pages" / (name + ".dart")));
+}
+
 // A template without a package template (pubspec.yaml is kept as it is)
 // builds again and again: its copies are template copies too, and a new
 // version of it still empties and copies.
