@@ -53,15 +53,26 @@ if [ "${1:-}" = --server-start ]; then
   # A server left running by an earlier run ends first: the new one starts
   # clean, and without a time limit. It holds none of the caller's output
   # open, so a pipe that reads the run ends with the run.
-  wineserver --kill 2>/dev/null || true
-  wineserver --wait
-  wineserver --persistent </dev/null >/dev/null 2>&1
   # Wine's own services (services.exe and the programs it starts) are
   # started by the first program and keep its standard error open until
   # their server ends, which a server that stays up never does: a test whose
   # output goes to a pipe (ctest, tee) would wait for them for good. They
-  # start here, holding nothing but /dev/null.
-  exec wineboot </dev/null >/dev/null 2>&1
+  # start here (wineboot), holding nothing but a log file.
+  # A server that is still shutting down can refuse the new one for a
+  # moment: the start is tried three times, and what wine said is shown
+  # when it never succeeds.
+  log="$WINEPREFIX.server.log"
+  for try in 1 2 3; do
+    {
+      wineserver --kill || true
+      wineserver --wait || true
+      wineserver --persistent && wineboot
+    } </dev/null >"$log" 2>&1 && exit 0
+    sleep "$try"
+  done
+  echo "wine-run: the wine server of $WINEPREFIX could not be started:" >&2
+  cat "$log" >&2
+  exit 125
 fi
 if [ "${1:-}" = "" ]; then exit 0; fi  # only make sure the prefix exists
 exec wine "$@" </dev/null
