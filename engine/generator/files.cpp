@@ -327,9 +327,10 @@ bool DiskStore::WriteWhole(const std::string& path, const std::string& bytes, st
   std::error_code ec;
   const auto size = std::filesystem::file_size(target, ec);
   auto same_mode = [&] {
+    if (Mode == nullptr) return true;
     std::error_code status_ec;
     const auto mode = std::filesystem::status(target, status_ec).permissions();
-    return Mode == nullptr || (!status_ec && (mode & std::filesystem::perms::all) == *Mode);
+    return !status_ec && (mode & std::filesystem::perms::all) == *Mode;
   };
   std::string current;
   if (!ec && size == bytes.size() && same_mode() && ReadBytes(PathToUtf8(target), current) &&
