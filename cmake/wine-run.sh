@@ -62,15 +62,18 @@ if [ "${1:-}" = --server-start ]; then
   # moment: the start is tried three times, and what wine said is shown
   # when it never succeeds.
   log="$WINEPREFIX.server.log"
+  : >"$log"
   for try in 1 2 3; do
+    echo "== try $try" >>"$log"
     {
       wineserver --kill || true
       wineserver --wait || true
       wineserver --persistent && wineboot
-    } </dev/null >"$log" 2>&1 && exit 0
+    } </dev/null >>"$log" 2>&1 && exit 0
+    echo "wine-run: the wine server of $WINEPREFIX did not start (try $try of 3)" >&2
     sleep "$try"
   done
-  echo "wine-run: the wine server of $WINEPREFIX could not be started:" >&2
+  echo "wine-run: what wine said:" >&2
   cat "$log" >&2
   exit 125
 fi
