@@ -194,13 +194,6 @@ std::string TextFromBytes(std::string bytes) {
   return NormalizeLines(bytes);
 }
 
-bool ReadTextFile(const std::string& path, std::string& text) {
-  std::string bytes;
-  if (!ReadBytes(path, bytes)) return false;
-  text = TextFromBytes(std::move(bytes));
-  return true;
-}
-
 DiskStore::DiskStore(std::filesystem::path GuardedRoot)
     : root_(std::move(GuardedRoot).lexically_normal()) {
   if (!root_.has_filename()) root_ = root_.parent_path();

@@ -26,10 +26,6 @@ bool LinesNormal(const std::string& text);
 // every line.
 std::string TextFromBytes(std::string bytes);
 
-// Reads a text file as lines (TextFromBytes). False when the file cannot be
-// read.
-bool ReadTextFile(const std::string& path, std::string& text);
-
 // Reads a whole file as bytes. False when it cannot be read; Why then
 // tells the system's reason.
 bool ReadBytes(const std::string& path, std::string& bytes, std::string& Why);
